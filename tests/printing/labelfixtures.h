@@ -1,0 +1,19 @@
+#pragma once
+
+#include "labeltemplate.h"
+
+#include <QList>
+#include <QStringList>
+
+// Shared by the composition tests and benchmarks.
+namespace LabelFixtures {
+
+// The template of `kind` as the print run leaves it: the given margins and
+// every box in the stored family at `pointSize`, black.
+LabelTemplate prepared(int kind, double topMm = 2, double leftMm = 5, int pointSize = 20);
+
+// `count` records of kind 2: a real Traditional Chinese name, a birth line
+// and an address.
+QList<QStringList> kind2Records(int count = 70);
+
+} // namespace LabelFixtures
