@@ -15,6 +15,10 @@ namespace LabelFixtures {
 // every box in the stored family at `pointSize`, black.
 LabelTemplate prepared(int kind, double topMm = 2, double leftMm = 5, int pointSize = 20);
 
+// Kind 2 as an operator sets it up for a sheet: the name at 20 pt, birth
+// and address at 8 pt so that they fit their low boxes.
+LabelTemplate kind2Sheet();
+
 // `count` records of kind 2: a real Traditional Chinese name, a birth line
 // and an address.
 QList<QStringList> kind2Records(int count = 70);
