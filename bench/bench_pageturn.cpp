@@ -2,8 +2,7 @@
 // repainted. Holding the page button repeats every 100 ms, so a turn must
 // stay far below that.
 #include "bench/widgetbenchmain.h"
-#include "mainwindow/cellgrid.h"
-#include "mainwindow/labelcell.h"
+#include "document/pagedocument.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QDir>
@@ -16,9 +15,11 @@ namespace {
 void fillPage(MainWindow &window)
 {
     for (int n = 1; n <= SheetPage::CellCount; ++n)
-        window.grid()->cell(n)->setLines(
-            {QStringLiteral("陳美玲%1").arg(n), QStringLiteral("民國六十年三月五日"),
-             QStringLiteral("台北市中正區重慶南路一段%1號").arg(n), QString()});
+        window.document()->edit(
+            {{n,
+              {QStringLiteral("陳美玲%1").arg(n), QStringLiteral("民國六十年三月五日"),
+               QStringLiteral("台北市中正區重慶南路一段%1號").arg(n), QString()}}},
+            QString());
 }
 
 void BM_PageTurn(benchmark::State &state)

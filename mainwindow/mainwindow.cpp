@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "document/pagedocument.h"
 #include "editing/labeldialog.h"
 #include "editing/stylepanel.h"
 #include "frontend/damagedfilenotice.h"
@@ -25,10 +26,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <algorithm>
 
@@ -66,9 +65,24 @@ void MainWindow::focusGrid()
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-QString MainWindow::pageFilePath() const
+int MainWindow::kind() const
 {
-    return SheetPage::pageFileName(m_kindStem, m_page);
+    return m_document->kind();
+}
+
+const QString &MainWindow::kindStem() const
+{
+    return m_document->stem();
+}
+
+int MainWindow::page() const
+{
+    return m_document->page();
+}
+
+bool MainWindow::hasUnsavedChanges() const
+{
+    return m_document->isModified();
 }
 
 void MainWindow::showFailure(const FileFailure &failure, const QString &consequence)
@@ -83,50 +97,44 @@ void MainWindow::showFailure(const FileFailure &failure, const QString &conseque
 bool MainWindow::savePage()
 {
     QString damagedCopy;
-    const SheetPage::Cells cells = m_grid->contents();
-    const FileResult failure = writePageFile(m_page, cells, &damagedCopy);
-    tellDamagedFileKept(this, pageFilePath(), damagedCopy);
+    const FileResult failure = m_document->save(&damagedCopy);
+    tellDamagedFileKept(this, m_document->fileName(), damagedCopy);
     if (failure) {
         showFailure(*failure);
         return false;
     }
-    m_storedCells = cells;
-    m_changed = false;
     // Styles and the kind that fail to store are told once; the page is safe.
     storeStyles();
     return true;
 }
 
-void MainWindow::updateChanged()
-{
-    const SheetPage::Cells cells = m_grid->contents();
-    m_changed =
-        !std::equal(cells.begin(), cells.end(), m_storedCells.begin(), &SheetPage::sameStoredLines);
-}
-
 void MainWindow::loadPage()
 {
-    m_loading = 1;
-    readKind();
-    m_loading = 0;
-    showKindControls();
-    const SheetPage::PageRead page = SheetPage::readPageReporting(pageFilePath());
-    m_grid->setContents(page.cells);
-    // A page turn ends the undo history: what was saved is saved. Quietly,
-    // so that the cut marks are judged once for the new page, just below.
-    {
-        const QSignalBlocker quiet(m_undo);
-        m_undo->clear();
-    }
-    refreshCutMarks();
-    m_storedCells = page.cells;
-    m_changed = false;
-    m_pageUnreadable = page.unreadable.has_value();
-    if (m_pageUnreadable)
-        showFailure(*page.unreadable);
+    loadPage(page());
 }
 
-void MainWindow::readKind()
+void MainWindow::loadPage(int page)
+{
+    m_loading = 1;
+    const int kind = readKind();
+    m_loading = 0;
+    const FileResult unreadable = m_document->load(kind, page);
+    showKindControls();
+    if (unreadable)
+        showFailure(*unreadable);
+}
+
+void MainWindow::showCells(const QList<int> &cells)
+{
+    for (const int number : cells) {
+        LabelCell *memo = m_grid->cell(number);
+        memo->setLines(m_document->cell(number));
+        memo->focusTop();
+    }
+    refreshCutMarks(cells);
+}
+
+int MainWindow::readKind()
 {
     const IniDocument settings = m_folder.settings();
     if (const FileResult unreadable = settings.unreadable(); unreadable && !m_settingsReported) {
@@ -134,27 +142,19 @@ void MainWindow::readKind()
         showFailure(*unreadable, QStringLiteral("將以預設的種類與字型執行，這些設定不會儲存。"));
     }
     // A first start has no "Mode" yet: that is kind 1, not an error.
-    m_kind = SysIni::readKind(settings).value_or(FirstKind);
-    if (!applyStoredStyles(settings)) {
+    const int kind = SysIni::readKind(settings).value_or(FirstKind);
+    if (!applyStoredStyles(settings, kind))
         UserMessages::showError(this, QStringLiteral("載入參數失敗"));
-        return;
-    }
-    setKindStem();
-}
-
-void MainWindow::setKindStem()
-{
-    if (const LabelKindInfo *kind = labelKind(m_kind))
-        m_kindStem = kind->stemText();
+    return kind;
 }
 
 void MainWindow::showKindControls()
 {
-    const LabelKindInfo *kind = labelKind(m_kind);
+    const LabelKindInfo *kind = labelKind(this->kind());
     if (!kind)
         return;
     for (int i = 0; i < int(m_thumbnails.size()); ++i)
-        m_thumbnails[i]->setChosen(i + FirstKind == m_kind);
+        m_thumbnails[i]->setChosen(i + FirstKind == this->kind());
     m_addressPanel->setVisible(kind->showsPanel(StylePanel::Address));
     m_thirdPanel->setVisible(kind->showsPanel(StylePanel::ThirdField));
     m_namePanel->setVisible(true);
@@ -164,7 +164,6 @@ void MainWindow::showKindControls()
         m_thirdPanel->caption()->setText(kind->thirdCaptionText());
     if (m_labelDialog)
         m_labelDialog->setActivePage(kind->editPage);
-    setKindStem();
 }
 
 LabelCell *MainWindow::cellNamed(const QString &number) const
@@ -185,9 +184,9 @@ void MainWindow::fillDialogFromCell(const QString &number)
     if (!memo || !m_labelDialog)
         return;
     const QString seat = memo->line(1);
-    if (m_kind == 3 && !seat.isEmpty())
+    if (kind() == 3 && !seat.isEmpty())
         UserMessages::inform(this, seat);
-    m_labelDialog->setFields(m_kind, fieldsFromCell(m_kind, memo->lines()));
+    m_labelDialog->setFields(kind(), fieldsFromCell(kind(), memo->lines()));
 }
 
 void MainWindow::writeDialogToCell(const QString &number)
@@ -195,9 +194,9 @@ void MainWindow::writeDialogToCell(const QString &number)
     LabelCell *memo = cellNamed(number);
     if (!memo || !m_labelDialog)
         return;
-    const QStringList lines = cellFromFields(m_kind, m_labelDialog->fields(m_kind));
+    const QStringList lines = cellFromFields(kind(), m_labelDialog->fields(kind()));
     if (!SheetPage::sameStoredLines(lines, memo->lines()))
-        pushCellEdit({{m_page, memo->number(), lines}}, QStringLiteral("編輯標籤"));
+        pushCellEdit({{page(), memo->number(), lines}}, QStringLiteral("編輯標籤"));
     focusCellTop(number);
 }
 
@@ -219,33 +218,28 @@ bool MainWindow::showKindPage(int kind, int page)
         return false;
     }
     tellSettingsKept(false);
-    m_kind = kind;
-    setPage(page);
-    loadPage();
+    loadPage(page);
     focusGrid();
     return true;
 }
 
-void MainWindow::setPage(int page)
+void MainWindow::showPageNumber()
 {
-    m_page = page;
-    m_pageField->setText(PageNumber::format(page));
+    m_pageField->setText(PageNumber::format(page()));
 }
 
 void MainWindow::nextPage()
 {
     if (typedPageTaken() || !leavePage())
         return;
-    setPage(m_page + 1);
-    loadPage();
+    loadPage(page() + 1);
 }
 
 void MainWindow::previousPage()
 {
-    if (typedPageTaken() || m_page <= 1 || !leavePage())
+    if (typedPageTaken() || page() <= 1 || !leavePage())
         return;
-    setPage(m_page - 1);
-    loadPage();
+    loadPage(page() - 1);
 }
 
 void MainWindow::commitTypedPage()
@@ -255,12 +249,10 @@ void MainWindow::commitTypedPage()
         return;
     m_committingPage = true;
     const std::optional<int> typed = PageNumber::parseTyped(m_pageField->text());
-    if (typed && *typed != m_page && leavePage()) {
-        setPage(*typed);
-        loadPage();
-    } else {
-        setPage(m_page);
-    }
+    if (typed && *typed != page() && leavePage())
+        loadPage(*typed);
+    else
+        showPageNumber();
     m_committingPage = false;
 }
 
@@ -301,7 +293,7 @@ void MainWindow::cellClicked(int number)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_changed) {
+    if (!hasUnsavedChanges()) {
         event->accept();
         return;
     }

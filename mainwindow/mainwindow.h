@@ -19,6 +19,7 @@
 #include <optional>
 
 class CellGrid;
+class PageDocument;
 class FindBox;
 class FolderLock;
 class GridScrollArea;
@@ -31,7 +32,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class QUndoStack;
 class TextStylePanel;
 class LabelDialog;
 class SupportWindow;
@@ -97,7 +97,6 @@ public:
                                             const QString &action);
     // 匯入名單: a list file, its columns mapped to fields, filled as a paste.
     void importList();
-    QUndoStack *undoStack() const { return m_undo; }
 
     // Style panel handlers, each shared by the three panels.
     void fontChosen();
@@ -126,9 +125,9 @@ public:
     // that exists but cannot be read is told here and recorded: leaving the
     // page then asks before its edits are dropped, since a save would fail.
     void loadPage();
-    void readKind();
+    // The kind stored in sys.ini, its styles read into the style panels.
+    int readKind();
     void showKindControls();
-    void setKindStem();
     void focusCellTop(const QString &number);
     // Fill the editing dialog from cell `number` / write it back into the cell.
     void fillDialogFromCell(const QString &number);
@@ -150,11 +149,13 @@ public:
     bool readOnly() const { return m_folder.readOnly(); }
 
     TextStylePanel *stylePanel(StylePanel panel) const { return panelFor(panel); }
-    int kind() const { return m_kind; }
-    const QString &kindStem() const { return m_kindStem; }
+    // The page shown, its cells, its state and its history.
+    PageDocument *document() const { return m_document; }
+    int kind() const;
+    const QString &kindStem() const;
     bool loading() const { return m_loading != 0; }
-    int page() const { return m_page; }
-    bool hasUnsavedChanges() const { return m_changed; }
+    int page() const;
+    bool hasUnsavedChanges() const;
     CellGrid *grid() const { return m_grid; }
     QCheckBox *autoShrinkBox() const { return m_autoShrink; }
 
@@ -169,7 +170,11 @@ private:
     QWidget *buildBottomBar();
     // Saves, stores the kind and loads its page; false when a save failed.
     bool showKindPage(int kind, int page);
-    void setPage(int page);
+    // Loads page `page` of the kind stored in sys.ini.
+    void loadPage(int page);
+    void showPageNumber();
+    // The grid shows the document's cells.
+    void showCells(const QList<int> &cells);
     void commitTypedPage();
     bool typedPageTaken();
     bool leavePage();
@@ -184,11 +189,10 @@ private:
     void tellSettingsKept(bool deliberate);
     // The margin dialog over `parent`; true when 確定 stored the margins.
     bool editMargins(QWidget *parent);
-    QString pageFilePath() const;
     void showFailure(const FileFailure &failure, const QString &consequence = {});
     LabelCell *cellNamed(const QString &number) const;
     TextStylePanel *panelFor(StylePanel panel) const;
-    bool applyStoredStyles(const IniDocument &settings);
+    bool applyStoredStyles(const IniDocument &settings, int kind);
     void setUpEntry();
     void turnPage(int step);
     void pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action);
@@ -204,37 +208,28 @@ private:
     bool rewriteFill(const FillStep &step, bool back);
     void showFillView(const FillStep::View &view);
     void tellInterruptedFill();
-    // Every page the window writes goes through here: a save, a fill and
-    // the undo of one.
-    FileResult writePageFile(int page, const SheetPage::Cells &cells, QString *damagedCopy);
-    // Whether the cells differ from what the shown page's file holds.
-    void updateChanged();
     // The inner size on a screen large enough for it.
     static constexpr QSize StartSize{1018, 851};
     void addZoomKeys();
     // Keyboard focus back to the grid cell that had it last, else cell 1.
     void focusGrid();
     // The red corner of the cells printing would cut: every cell after a
-    // style or page change, one cell after its edit.
+    // style or page change, the cells an edit changed.
     void refreshCutMarks();
+    void refreshCutMarks(const QList<int> &cells);
     void refreshCutMark(int number);
 
-    // Record feed cursor, kind, loading flag, page file stem.
+    // Record feed cursor, loading flag.
     int m_record = 0;
-    int m_kind = 0;
     int m_loading = 0;
-    QString m_kindStem;
 
-    int m_page = 1; // the page the cells were loaded as
-    bool m_changed = false; // the cells differ from what the page's file holds
-    SheetPage::Cells m_storedCells; // what the shown page's file holds
     bool m_activated = false;
     bool m_committingPage = false;
-    bool m_pageUnreadable = false; // the shown page's file exists but could not be read
     bool m_settingsReported = false; // sys.ini trouble is told once a run
     bool m_takeoverTold = false;
     bool m_settingsKeptTold = false; // a run that writes nothing said so
     DataFolder m_folder; // where pages and sys.ini go, or that they do not
+    PageDocument *m_document = nullptr;
 
     LabelDialog *m_labelDialog = nullptr;
     SplashWindow *m_splash = nullptr;
@@ -252,6 +247,5 @@ private:
     GridScrollArea *m_gridArea = nullptr;
     QCheckBox *m_autoShrink = nullptr;
     QPushButton *m_previewButton = nullptr;
-    QUndoStack *m_undo = nullptr; // edits since the page was loaded, fills across pages
     std::unique_ptr<LabelComposer> m_cutCheck; // the sheet as the marks judge it
 };

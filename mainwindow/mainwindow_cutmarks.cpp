@@ -8,8 +8,6 @@
 #include "mainwindow/labelcell.h"
 #include "printrun/printrun.h"
 
-#include <QUndoStack>
-
 // Here, where the composer of the marks is a complete type. The children
 // outlive this body: the undo stack clears itself as it goes, and a field
 // that loses the focus as the window closes finishes its editing. None of
@@ -38,13 +36,21 @@ QString sheetKey(const LabelTemplate &sheet)
 
 void MainWindow::refreshCutMarks()
 {
+    QList<int> all;
+    for (int number = 1; number <= SheetPage::CellCount; ++number)
+        all.append(number);
+    refreshCutMarks(all);
+}
+
+void MainWindow::refreshCutMarks(const QList<int> &cells)
+{
     const std::optional<LabelTemplate> prepared =
         preparedSheet(PrintRun::readMargins(m_folder.settings()));
     if (!prepared)
         m_cutCheck.reset();
     else if (!m_cutCheck || sheetKey(m_cutCheck->layout()) != sheetKey(*prepared))
         m_cutCheck = std::make_unique<LabelComposer>(*prepared);
-    for (int number = 1; number <= SheetPage::CellCount; ++number)
+    for (const int number : cells)
         refreshCutMark(number);
 }
 

@@ -2,13 +2,13 @@
 // filling rows from a paste or a list, and the undo history.
 #include "mainwindow/mainwindow.h"
 
+#include "document/pagedocument.h"
 #include "editing/labeldialog.h"
 #include "frontend/filedialogs.h"
 #include "frontend/runprogress.h"
 #include "frontend/usermessages.h"
 #include "lists/delimitedtext.h"
 #include "lists/listfile.h"
-#include "mainwindow/celledit.h"
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/labelcell.h"
 #include "mainwindow/listimportdialog.h"
@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QUndoStack>
 
 namespace {
 
@@ -39,8 +38,6 @@ QString skippedReport(const QList<LabelFill::Skipped> &skipped, const QString &a
 
 void MainWindow::setUpEntry()
 {
-    m_undo = new QUndoStack(this);
-    connect(m_undo, &QUndoStack::indexChanged, this, &MainWindow::updateChanged);
     // The history moves through moveHistory, which writes a fill's pages
     // before it moves over the fill's step.
     auto *undo = new QAction(QStringLiteral("復原"), this);
@@ -78,10 +75,9 @@ void MainWindow::turnPage(int step)
 QStringList MainWindow::previousCellLines(int number) const
 {
     if (number > 1)
-        return m_grid->cell(number - 1)->lines();
-    if (m_page > 1)
-        return SheetPage::readPage(
-            SheetPage::pageFileName(m_kindStem, m_page - 1))[SheetPage::CellCount - 1];
+        return m_document->cell(number - 1);
+    if (page() > 1)
+        return m_document->cellsOfPage(page() - 1)[SheetPage::CellCount - 1];
     return {};
 }
 
@@ -95,12 +91,11 @@ void MainWindow::editCell(int number, const QString &typed, bool fromKeyboard)
     m_grid->setCurrentCell(number);
     fillDialogFromCell(text);
     const QStringList previous = previousCellLines(number);
-    m_labelDialog->setPreviousFields(fieldsFromCell(m_kind, previous));
+    m_labelDialog->setPreviousFields(fieldsFromCell(kind(), previous));
     // Seats are given out in order: an empty cell after a seat offers the next one.
-    if (m_kind == 3 && !m_grid->cell(number)->hasText()
-        && !SheetPage::lineOf(previous, 0).isEmpty())
-        m_labelDialog->setFields(m_kind,
-                                 LabelFill::followingSeat(fieldsFromCell(m_kind, previous)));
+    if (kind() == 3 && !m_document->hasText(number) && !SheetPage::lineOf(previous, 0).isEmpty())
+        m_labelDialog->setFields(kind(),
+                                 LabelFill::followingSeat(fieldsFromCell(kind(), previous)));
     if (!typed.isEmpty())
         m_labelDialog->startWith(typed);
     if (m_labelDialog->exec() != LabelDialog::SaveResult)
@@ -109,41 +104,40 @@ void MainWindow::editCell(int number, const QString &typed, bool fromKeyboard)
     if (number < SheetPage::CellCount) {
         m_grid->setCurrentCell(number + 1);
     } else if (fromKeyboard) {
-        const int page = m_page;
+        const int left = page();
         nextPage();
-        if (m_page != page)
+        if (page() != left)
             m_grid->setCurrentCell(1);
     }
 }
 
 void MainWindow::pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action)
 {
-    QList<CellEdit::Change> changes;
+    QList<PageDocument::Change> changes;
     for (const LabelFill::Placed &one : placed)
         changes.append({one.cell, one.lines});
-    if (!changes.isEmpty())
-        m_undo->push(new CellEdit(m_grid, changes, action));
+    m_document->edit(changes, action);
 }
 
 void MainWindow::clearCurrentCell()
 {
     const int number = m_grid->currentCell();
-    if (m_grid->cell(number)->hasText())
-        pushCellEdit({{m_page, number, {}}}, QStringLiteral("清除標籤"));
+    if (m_document->hasText(number))
+        pushCellEdit({{page(), number, {}}}, QStringLiteral("清除標籤"));
 }
 
 void MainWindow::copyCurrentCell()
 {
     QGuiApplication::clipboard()->setText(
-        LabelFill::tabLine(m_kind, m_grid->cell(m_grid->currentCell())->lines()));
+        LabelFill::tabLine(kind(), m_document->cell(m_grid->currentCell())));
 }
 
 void MainWindow::cutCurrentCell()
 {
     copyCurrentCell();
     const int number = m_grid->currentCell();
-    if (m_grid->cell(number)->hasText())
-        pushCellEdit({{m_page, number, {}}}, QStringLiteral("剪下標籤"));
+    if (m_document->hasText(number))
+        pushCellEdit({{page(), number, {}}}, QStringLiteral("剪下標籤"));
 }
 
 void MainWindow::pasteClipboard()
@@ -167,10 +161,10 @@ std::optional<LabelFill::Plan> MainWindow::fillRows(const QList<LabelFill::Row> 
     // The other pages as read here are what a fill's undo writes back.
     QHash<int, SheetPage::Cells> read;
     const LabelFill::Plan plan =
-        LabelFill::plan(m_kind, rows, m_page, m_grid->currentCell(), [&](int page) {
-            if (page == m_page)
-                return m_grid->contents();
-            return read[page] = SheetPage::readPage(SheetPage::pageFileName(m_kindStem, page));
+        LabelFill::plan(kind(), rows, page(), m_grid->currentCell(), [&](int number) {
+            if (number == page())
+                return m_document->cells();
+            return read[number] = m_document->cellsOfPage(number);
         });
     if (plan.overwritten > 0
         && UserMessages::askYesNo(
@@ -200,7 +194,7 @@ void MainWindow::importList()
         showFailure({path, read.problem, FileFailure::Action::Read});
         return;
     }
-    ListImportDialog dialog(m_kind, read.rows, this);
+    ListImportDialog dialog(kind(), read.rows, this);
     dialog.showNotice(read.notice);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -4,13 +4,13 @@
 // next start.
 #include "mainwindow/mainwindow.h"
 
+#include "document/pagedocument.h"
 #include "frontend/damagedfilenotice.h"
 #include "frontend/runprogress.h"
 #include "frontend/usermessages.h"
 #include "mainwindow/cellgrid.h"
 #include "sheet/fillmarker.h"
 
-#include <QSignalBlocker>
 #include <QUndoStack>
 
 namespace {
@@ -38,14 +38,6 @@ struct MainWindow::PagesWritten {
     QList<std::pair<QString, QString>> keptCopies; // page file, its damaged copy
 };
 
-FileResult MainWindow::writePageFile(int page, const SheetPage::Cells &cells, QString *damagedCopy)
-{
-    const QString path = SheetPage::pageFileName(m_kindStem, page);
-    if (FileResult refused = m_folder.refusal(path))
-        return refused;
-    return SheetPage::writePage(path, cells, damagedCopy);
-}
-
 // Each page is synced to disk, so a long list takes a while: the run's
 // progress dialog, which can cancel between pages and is gone when this
 // returns, before any message. The marker says how far it got should the
@@ -56,7 +48,7 @@ MainWindow::PagesWritten MainWindow::writeFillPages(const QList<FillStep::Page> 
     return RunProgress::during(this, [&](RunProgress &progress) {
         PagesWritten written;
         FillMarker marker(FillMarker::fileName());
-        const FillMarker::Record record{m_kindStem, action, pages.first().page, pages.last().page};
+        const FillMarker::Record record{kindStem(), action, pages.first().page, pages.last().page};
         written.failure = m_folder.refusal(FillMarker::fileName());
         if (!written.failure)
             written.failure = marker.begin(record);
@@ -70,10 +62,10 @@ MainWindow::PagesWritten MainWindow::writeFillPages(const QList<FillStep::Page> 
             }
             QString damagedCopy;
             written.failure =
-                writePageFile(page.page, undone ? page.before : page.after, &damagedCopy);
+                m_document->writePage(page.page, undone ? page.before : page.after, &damagedCopy);
             if (!damagedCopy.isEmpty())
                 written.keptCopies.append(
-                    {SheetPage::pageFileName(m_kindStem, page.page), damagedCopy});
+                    {SheetPage::pageFileName(kindStem(), page.page), damagedCopy});
             if (written.failure)
                 break;
             ++written.count;
@@ -108,13 +100,13 @@ bool MainWindow::applyFill(const LabelFill::Plan &plan, const QString &action,
         m_grid->setCurrentCell(plan.placed.last().cell + 1);
         return true;
     }
-    const SheetPage::Cells shown = m_grid->contents();
+    const SheetPage::Cells shown = m_document->cells();
     QList<FillStep::Page> pages;
     for (const QList<LabelFill::Placed> &part : byPage) {
-        const int page = part.first().page;
+        const int number = part.first().page;
         const SheetPage::Cells before =
-            page == m_page ? SheetPage::readPage(pageFilePath()) : read.value(page);
-        pages.append({page, before, LabelFill::placeInto(page == m_page ? shown : before, part),
+            number == page() ? SheetPage::readPage(m_document->fileName()) : read.value(number);
+        pages.append({number, before, LabelFill::placeInto(number == page() ? shown : before, part),
                       part.last().row});
     }
     const PagesWritten written = writeFillPages(pages, false, action);
@@ -122,7 +114,7 @@ bool MainWindow::applyFill(const LabelFill::Plan &plan, const QString &action,
     if (written.count > 0) {
         pages.resize(written.count);
         const int next = byPage[written.count - 1].last().cell + 1;
-        m_undo->push(new FillStep(
+        m_document->undoStack()->push(new FillStep(
             pages, shown, m_grid->currentCell(), next,
             [this](const FillStep::View &view) { showFillView(view); }, action));
     }
@@ -141,24 +133,22 @@ bool MainWindow::applyFill(const LabelFill::Plan &plan, const QString &action,
 
 void MainWindow::showFillView(const FillStep::View &view)
 {
-    setPage(view.page);
-    m_grid->setContents(view.shown);
-    m_storedCells = view.stored;
-    m_pageUnreadable = false; // its file was just written
+    m_document->showWritten(view.page, view.shown, view.stored);
     m_grid->setCurrentCell(view.currentCell);
 }
 
 void MainWindow::moveHistory(bool back)
 {
-    const QUndoCommand *next = m_undo->command(m_undo->index() - (back ? 1 : 0));
+    QUndoStack *history = m_document->undoStack();
+    const QUndoCommand *next = history->command(history->index() - (back ? 1 : 0));
     if (!next)
         return;
     if (next->id() == FillStep::Id && !rewriteFill(static_cast<const FillStep &>(*next), back))
         return;
     if (back)
-        m_undo->undo();
+        history->undo();
     else
-        m_undo->redo();
+        history->redo();
 }
 
 // Writes the pages as undoing (or redoing) `step` leaves them. When a page
@@ -190,12 +180,8 @@ bool MainWindow::rewriteFill(const FillStep &step, bool back)
                 .arg(action, pagesText(pages[restored.count].page, pages[written.count - 1].page));
         // Redoing writes the shown page first: it may hold what it was to.
         if (!back && restored.count == 0)
-            m_storedCells = pages.first().after;
-        {
-            const QSignalBlocker quiet(m_undo);
-            m_undo->clear(); // `step` is gone
-        }
-        updateChanged();
+            m_document->setStored(pages.first().after);
+        m_document->undoStack()->clear(); // `step` is gone
         if (restored.failure)
             showFailure(*restored.failure, told);
         else

@@ -1,6 +1,7 @@
 // The find box of the main window and going to a label it found.
 #include "mainwindow/mainwindow.h"
 
+#include "document/pagedocument.h"
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/findbox.h"
 #include "mainwindow/labelcell.h"
@@ -10,7 +11,7 @@ void MainWindow::openFind()
     if (!m_findBox) {
         m_findBox = new FindBox(
             [this] {
-                return LabelSearch::ShownPage{m_kind, m_page, m_grid->contents()};
+                return LabelSearch::ShownPage{kind(), page(), m_document->cells()};
             },
             this);
         // Out of the way once the label is shown; Ctrl+F brings the hits back.

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "composition/labelcomposer.h"
+#include "document/pagedocument.h"
 #include "editing/stylepanel.h"
 #include "frontend/arrowbuttonpair.h"
 #include "frontend/autorepeat.h"
@@ -30,7 +31,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,6 +84,7 @@ void giveShortcut(QPushButton *button, const QKeySequence &key, const QString &m
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
+    , m_document(new PageDocument(m_folder, this))
 {
     setObjectName(QStringLiteral("FrMarowin"));
     setWindowTitle(QStringLiteral("岑禾 v3.2"));
@@ -104,8 +105,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_gridArea, &GridScrollArea::zoomInRequested, this, &MainWindow::zoomIn);
     connect(m_gridArea, &GridScrollArea::zoomOutRequested, this, &MainWindow::zoomOut);
     setUpEntry();
-    // Pastes, clears and undo change cells without the dialog.
-    connect(m_undo, &QUndoStack::indexChanged, this, &MainWindow::refreshCutMarks);
+    connect(m_document, &PageDocument::changed, this, &MainWindow::showCells);
+    connect(m_document, &PageDocument::pageShown, this, &MainWindow::showPageNumber);
+    connect(m_document, &PageDocument::stepShown, m_grid, &CellGrid::setCurrentCell);
     right->addWidget(m_gridArea, 1);
     right->addWidget(buildBottomBar());
     addZoomKeys();
@@ -222,7 +224,7 @@ QWidget *MainWindow::buildTopBar()
     m_previousPageButton->setToolTip(QStringLiteral("上一頁 (PgUp)"));
     connect(m_previousPageButton, &QToolButton::clicked, this, &MainWindow::previousPage);
     placedLabel(QStringLiteral("第"), pnl2, 641, 12);
-    m_pageField = new QLineEdit(PageNumber::format(m_page), pnl2);
+    m_pageField = new QLineEdit(PageNumber::format(page()), pnl2);
     m_pageField->setObjectName(QStringLiteral("edtpage"));
     // Wider than the original 25 pixels so that page 1,000 still shows whole.
     m_pageField->setGeometry(659, 8, 41, 23);

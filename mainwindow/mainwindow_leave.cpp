@@ -3,6 +3,7 @@
 // write keeps the user on it.
 #include "mainwindow/mainwindow.h"
 
+#include "document/pagedocument.h"
 #include "frontend/usermessages.h"
 #include "mainwindow/pagenumber.h"
 
@@ -12,8 +13,8 @@ bool MainWindow::leavePage()
 {
     // A read-only folder, or a page file that could not be read (writing it
     // would destroy what it holds): nothing to keep when nothing changed.
-    const bool writable = !m_folder.readOnly() && !m_pageUnreadable;
-    if (!writable && !m_changed)
+    const bool writable = !m_document->isReadOnly() && !m_document->isUnreadable();
+    if (!writable && !m_document->isModified())
         return true;
     if (savePage())
         return true;
@@ -28,10 +29,10 @@ bool MainWindow::typedPageTaken()
 {
     // The arrow buttons take no focus, so a number typed into the page field
     // is still unfinished when one is clicked: the typed page wins.
-    if (m_pageField->text() == PageNumber::format(m_page))
+    if (m_pageField->text() == PageNumber::format(page()))
         return false;
     const std::optional<int> typed = PageNumber::parseTyped(m_pageField->text());
-    const bool another = typed && *typed != m_page;
+    const bool another = typed && *typed != page();
     commitTypedPage();
     return another;
 }

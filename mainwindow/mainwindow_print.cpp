@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "composition/alignmentsheet.h"
+#include "document/pagedocument.h"
 #include "editing/stylepanel.h"
 #include "frontend/previewwindow.h"
 #include "frontend/runprogress.h"
@@ -40,16 +41,16 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
     const std::optional<LabelTemplate> prepared = preparedSheet(margins);
     if (!prepared)
         return nullptr;
-    const int last = PrintRun::lastPageOfRun(m_page, m_pageCount->count());
+    const int last = PrintRun::lastPageOfRun(page(), m_pageCount->count());
     std::optional<PrintRun::RunPages> pages;
     std::optional<SheetRun::Built> composed;
     RunProgress::during(this, [&](RunProgress &progress) {
         const auto stage = [&](const QString &what) {
             return progress.stage(
-                QStringLiteral("%1%2…").arg(what, PrintRun::pageSpanText(m_page, last)));
+                QStringLiteral("%1%2…").arg(what, PrintRun::pageSpanText(page(), last)));
         };
-        pages = PrintRun::collectPages(QString(), m_kindStem, m_page, last,
-                                       PrintRun::ShownPage{m_page, m_grid->contents()},
+        pages = PrintRun::collectPages(QString(), kindStem(), page(), last,
+                                       PrintRun::ShownPage{page(), m_document->cells()},
                                        stage(QStringLiteral("正在讀取")));
         if (pages && !pages->pages.isEmpty())
             composed = PrintRun::composeRun(*prepared, *pages, stage(QStringLiteral("正在排版")));
@@ -59,7 +60,7 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
     if (pages->pages.isEmpty()) {
         UserMessages::showError(this,
                                 QStringLiteral("%1都沒有資料，沒有可以列印的標籤。")
-                                    .arg(PrintRun::pageSpanText(m_page, last)));
+                                    .arg(PrintRun::pageSpanText(page(), last)));
         return nullptr;
     }
     const SheetRun::Built &first = *composed;
@@ -71,7 +72,7 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
     // the margins while the preview is open.
     const auto sheetFor = [this](const QPageSize &paper) {
         LabelTemplate sheet = *PrintRun::preparedTemplate(
-            m_kind, PrintRun::readMargins(m_folder.settings()), boxStyle(m_namePanel),
+            kind(), PrintRun::readMargins(m_folder.settings()), boxStyle(m_namePanel),
             boxStyle(m_thirdPanel), boxStyle(m_addressPanel));
         PrintRun::setPaper(sheet, paper);
         return sheet;
@@ -82,7 +83,7 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
         },
         first, this);
     preview->setDescription([pages](int sheets) { return PrintRun::runSummary(*pages, sheets); });
-    preview->setPrintedPages({m_kindStem, m_page, last});
+    preview->setPrintedPages({kindStem(), page(), last});
     preview->setAlignmentSheet(
         [sheetFor](const QPageSize &paper) { return composeAlignmentSheet(sheetFor(paper)); });
     preview->setMarginAdjuster([this](QWidget *parent) { return editMargins(parent); });
@@ -91,7 +92,7 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
 
 bool MainWindow::editMargins(QWidget *parent)
 {
-    const bool stored = MarginEditing::edit(parent, m_kind, m_folder);
+    const bool stored = MarginEditing::edit(parent, kind(), m_folder);
     tellSettingsKept(stored);
     return stored;
 }
@@ -99,7 +100,7 @@ bool MainWindow::editMargins(QWidget *parent)
 std::optional<LabelTemplate> MainWindow::preparedSheet(const PrintRun::Margins &margins) const
 {
     std::optional<LabelTemplate> prepared = PrintRun::preparedTemplate(
-        m_kind, margins, boxStyle(m_namePanel), boxStyle(m_thirdPanel), boxStyle(m_addressPanel));
+        kind(), margins, boxStyle(m_namePanel), boxStyle(m_thirdPanel), boxStyle(m_addressPanel));
     if (prepared)
         prepared->shrinkToFit = m_autoShrink->isChecked();
     return prepared;

@@ -25,13 +25,13 @@ TextStylePanel *MainWindow::panelFor(StylePanel panel) const
     return nullptr;
 }
 
-bool MainWindow::applyStoredStyles(const IniDocument &settings)
+bool MainWindow::applyStoredStyles(const IniDocument &settings, int kind)
 {
-    const LabelKindInfo *kind = labelKind(m_kind);
-    if (!kind)
+    const LabelKindInfo *info = labelKind(kind);
+    if (!info)
         return true;
-    m_autoShrink->setChecked(SysIni::readAutoShrink(settings, *kind));
-    for (const StyleSection &section : kind->sections()) {
+    m_autoShrink->setChecked(SysIni::readAutoShrink(settings, *info));
+    for (const StyleSection &section : info->sections()) {
         TextStylePanel *panel = panelFor(section.panel);
         const SysIni::StoredStyle stored = SysIni::readStyle(settings, section);
         // A kind used for the first time has no section yet.
@@ -56,7 +56,7 @@ bool MainWindow::applyStoredStyles(const IniDocument &settings)
 
 bool MainWindow::storeStyles()
 {
-    const LabelKindInfo *kind = labelKind(m_kind);
+    const LabelKindInfo *kind = labelKind(this->kind());
     if (!kind)
         return true;
     IniDocument settings = m_folder.settings();

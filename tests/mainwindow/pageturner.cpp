@@ -1,8 +1,7 @@
 // Test helper: the main window in the folder given, saving pages under load
 // until it is killed. Every save fills all 70 cells with one mark, turns the
 // page, and now and then changes the kind (which writes sys.ini).
-#include "mainwindow/cellgrid.h"
-#include "mainwindow/labelcell.h"
+#include "document/pagedocument.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -21,8 +20,9 @@ int main(int argc, char *argv[])
     for (unsigned round = 1;; ++round) {
         const QString mark = QStringLiteral("甲%1").arg(round);
         for (int n = 1; n <= SheetPage::CellCount; ++n)
-            window.grid()->cell(n)->setLines(
-                {mark, mark + QStringLiteral("生辰"), mark + QStringLiteral("地址")});
+            window.document()->edit(
+                {{n, {mark, mark + QStringLiteral("生辰"), mark + QStringLiteral("地址")}}},
+                QString());
         if (round % 7 == 0)
             window.chooseKind(1);
         else if (round % 7 == 3)

@@ -1,4 +1,5 @@
 // A page save on a full disk: one message, the old file kept, the cells kept.
+#include "document/pagedocument.h"
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/labelcell.h"
 #include "mainwindow/mainwindow.h"
@@ -26,15 +27,16 @@ private Q_SLOTS:
         MessageLog messages;
         MainWindow window;
         window.startUp();
-        window.grid()->cell(1)->setLines({QStringLiteral("陳美玲")});
+        window.document()->edit({{1, {QStringLiteral("陳美玲")}}}, QString());
         window.savePage();
         const QByteArray saved = readAll(QStringLiteral("姓名1.ini"));
         QVERIFY(saved.contains("0=陳美玲"));
 
         disk.fill();
         for (int n = 1; n <= 70; ++n)
-            window.grid()->cell(n)->setLines(
-                {QStringLiteral("林志明%1").arg(n), QStringLiteral("民國六十年三月五日")});
+            window.document()->edit(
+                {{n, {QStringLiteral("林志明%1").arg(n), QStringLiteral("民國六十年三月五日")}}},
+                QString());
         window.nextPage();
 
         const QStringList shown = messages.texts();

@@ -1,6 +1,7 @@
 // Entry from the keyboard on the shown window: the current cell and its
 // keys, the editing loop across a page end, clear, copy, cut, paste from the
 // clipboard and the undo history, all through key events and the real focus.
+#include "document/pagedocument.h"
 #include "editing/labeldialog.h"
 #include "frontend/filedialogs.h"
 #include "lists/listrows.h"
@@ -240,11 +241,11 @@ private Q_SLOTS:
     {
         Session session(1, {{QStringLiteral("姓名2.ini"), section(1, QStringLiteral("第二頁"))}});
         QVERIFY(QTest::qWaitForWindowActive(&session.window));
-        session.grid()->cell(3)->setLines({QStringLiteral("林")});
+        session.window.document()->edit({{3, {QStringLiteral("林")}}}, QString());
         session.key(Qt::Key_S,
                     Qt::ControlModifier); // clicks 存檔 as a shortcut does, shortly after
         QTRY_VERIFY(session.page(1).contains("[3]\r\n0=林\r\n"));
-        session.grid()->cell(3)->setLines({QStringLiteral("王")});
+        session.window.document()->edit({{3, {QStringLiteral("王")}}}, QString());
         session.key(Qt::Key_PageDown);
         QCOMPARE(session.window.page(), 2);
         QVERIFY(session.page(1).contains("[3]\r\n0=王\r\n"));

@@ -1,5 +1,6 @@
 // The main window: start-up, kind changes, paging, the page number field and
 // zoom, each in a fresh working directory with prepared files.
+#include "document/pagedocument.h"
 #include "editing/labeldialog.h"
 #include "frontend/usermessages.h"
 #include "ini/iniutil.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
         field->setText(QStringLiteral("4"));
         Q_EMIT field->editingFinished();
         QCOMPARE(window.page(), 4);
-        window.grid()->cell(3)->setLines({QStringLiteral("林志明")});
+        window.document()->edit({{3, {QStringLiteral("林志明")}}}, QString());
 
         window.chooseKind(1);
         QCOMPARE(window.kind(), 1);
@@ -136,7 +137,7 @@ private Q_SLOTS:
     void nextPageSavesThePageLeft()
     {
         StartedWindow s;
-        s.window.grid()->cell(70)->setLines({QStringLiteral("王小明")});
+        s.window.document()->edit({{70, {QStringLiteral("王小明")}}}, QString());
         s.window.nextPage();
         QCOMPARE(s.window.page(), 2);
         QVERIFY(s.dir.read(QStringLiteral("姓名1.ini")).contains("[70]\r\n0=王小明\r\n1=\r\n"));
@@ -170,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         StartedWindow s;
         s.window.nextPage();
-        s.window.grid()->cell(5)->setLines({QStringLiteral("未存")});
+        s.window.document()->edit({{5, {QStringLiteral("未存")}}}, QString());
         const auto saved = QFile::permissions(s.dir.path(QString()));
         QFile::setPermissions(s.dir.path(QString()), QFile::ReadOwner | QFile::ExeOwner);
         if (action == QLatin1String("up"))
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(QString, shown);
         StartedWindow s({{QStringLiteral("姓名5.ini"), pageWithName(1, "第五頁")}});
-        s.window.grid()->cell(2)->setLines({QStringLiteral("第一頁")});
+        s.window.document()->edit({{2, {QStringLiteral("第一頁")}}}, QString());
         auto *field = s.window.findChild<QLineEdit *>(QStringLiteral("edtpage"));
         field->setText(typed);
         Q_EMIT field->editingFinished();

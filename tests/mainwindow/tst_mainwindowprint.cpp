@@ -2,6 +2,7 @@
 // preview button and its right-button margin dialog, and a PDF exported
 // from the preview checked against the label grid.
 #include "composition/labelfonts.h"
+#include "document/pagedocument.h"
 #include "frontend/filedialogs.h"
 #include "frontend/previewwindow.h"
 #include "frontend/sizespinbox.h"
@@ -48,8 +49,9 @@ QString kindTwoName(int cell)
 void fillKindTwoPage(MainWindow &window)
 {
     for (int n = 1; n <= SheetPage::CellCount; ++n)
-        window.grid()->cell(n)->setLines(
-            {kindTwoName(n), QStringLiteral("生%1").arg(n), QStringLiteral("址%1").arg(n)});
+        window.document()->edit(
+            {{n, {kindTwoName(n), QStringLiteral("生%1").arg(n), QStringLiteral("址%1").arg(n)}}},
+            QString());
 }
 
 } // namespace
@@ -85,7 +87,8 @@ private Q_SLOTS:
         WorkDir dir;
         MainWindow window;
         window.startUp();
-        window.grid()->cell(70)->setLines({QStringLiteral("陳美玲"), QStringLiteral("生辰")});
+        window.document()->edit({{70, {QStringLiteral("陳美玲"), QStringLiteral("生辰")}}},
+                                QString());
         RecordFeed &feed = window;
         feed.first();
         for (int i = 0; i < 69; ++i)
@@ -108,8 +111,8 @@ private Q_SLOTS:
         dir.write(QStringLiteral("sys.ini"), "[info]\r\nMode=2\r\n");
         MainWindow window;
         window.startUp();
-        window.grid()->cell(1)->setLines(
-            {QStringLiteral("林志明"), QStringLiteral("甲市乙區丁路8號")});
+        window.document()->edit(
+            {{1, {QStringLiteral("林志明"), QStringLiteral("甲市乙區丁路8號")}}}, QString());
         const QByteArray settings = dir.read(QStringLiteral("sys.ini"));
         QList<ComposedPage> pages;
         const auto keepPages = [&](QWidget *modal) {
@@ -136,7 +139,7 @@ private Q_SLOTS:
 
         // A size changed after that run is used by the next, unsaved cells too.
         window.findChild<SizeSpinBox *>(QStringLiteral("spinSize"))->setValue(14);
-        window.grid()->cell(1)->setLines({QStringLiteral("未存的名字")});
+        window.document()->edit({{1, {QStringLiteral("未存的名字")}}}, QString());
         onModal([&] { window.preview(); }, keepPages);
         QCOMPARE(pages[0].labels[0].boxes[0].font.pointSize, 14);
         QCOMPARE(pages[0].labels[0].boxes[0].text, QStringLiteral("未存的名字"));
@@ -156,7 +159,7 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         window.startUp();
-        window.grid()->cell(1)->setLines({QStringLiteral("未存的名字")});
+        window.document()->edit({{1, {QStringLiteral("未存的名字")}}}, QString());
         auto *count = window.findChild<QLineEdit *>(QStringLiteral("edt6"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("4"));
@@ -272,7 +275,7 @@ private Q_SLOTS:
         dir.write(QStringLiteral("sys.ini"), "[info]\r\nMode=2\r\n");
         MainWindow window;
         window.startUp();
-        window.grid()->cell(70)->setLines({QStringLiteral("林志明")});
+        window.document()->edit({{70, {QStringLiteral("林志明")}}}, QString());
         int sheetsBefore = 0;
         int sheetsAfter = 0;
         double topAfter = 0;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "files/filefailure.h"
+#include "sheet/sheetpage.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DataFolder;
+class QUndoStack;
+
+// The page the window shows: one page of one kind's sheet, its 70 cells as
+// edited, what its file holds, and the history of its edits. It knows no
+// widget: the grid shows it, the editing dialog, the keys and the clipboard
+// change it through edit(), the print run and the find read it. Every page
+// file written for it goes through writePage(), which asks the folder first.
+class PageDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // New lines for one cell of the shown page.
+    struct Change {
+        int cell = 0;
+        QStringList lines;
+    };
+
+    explicit PageDocument(DataFolder &folder, QObject *parent = nullptr);
+    ~PageDocument() override;
+
+    int kind() const { return m_kind; }
+    // The kind's page file names start with it ("姓名").
+    const QString &stem() const { return m_stem; }
+    int page() const { return m_page; }
+    QString fileName() const { return SheetPage::pageFileName(m_stem, m_page); }
+
+    const SheetPage::Cells &cells() const { return m_cells; }
+    // The lines of cell 1..70.
+    const QStringList &cell(int number) const { return m_cells[number - 1]; }
+    // Whether a line of cell 1..70 holds anything.
+    bool hasText(int number) const;
+
+    // The cells differ from what the page's file holds.
+    bool isModified() const { return m_modified; }
+    // The page's file exists but could not be read: a save would destroy
+    // what it holds, so it fails.
+    bool isUnreadable() const { return m_unreadable; }
+    // The folder is opened read-only or was taken over: nothing is written.
+    bool isReadOnly() const;
+    // Edits since the page was loaded, and fills across pages.
+    QUndoStack *undoStack() const { return m_undo; }
+
+    // Shows page `page` of `kind` as its file holds it; the history ends.
+    // A file that exists but cannot be read gives empty cells and says why.
+    FileResult load(int kind, int page);
+    // Writes the cells to the page's file; then they are no longer modified.
+    // `damagedCopy` gets the path of a copy kept of a damaged file.
+    [[nodiscard]] FileResult save(QString *damagedCopy = nullptr);
+    // Every page file written for the document: a save, a fill and the undo
+    // of one. Refused without a write when the folder may not be written.
+    [[nodiscard]] FileResult writePage(int page, const SheetPage::Cells &cells,
+                                       QString *damagedCopy = nullptr);
+    // New lines for some cells as one step of the history, named `action`
+    // ("編輯標籤"); nothing when `changes` is empty.
+    void edit(const QList<Change> &changes, const QString &action);
+
+    // The cells of page `page` of the kind: the shown page as edited, any
+    // other as its file holds it.
+    SheetPage::Cells cellsOfPage(int page) const;
+
+    // Shows `page` with `shown` as its cells and `stored` as what its file
+    // holds now (a fill across pages wrote it).
+    void showWritten(int page, const SheetPage::Cells &shown, const SheetPage::Cells &stored);
+    // The page's file holds `stored` now.
+    void setStored(const SheetPage::Cells &stored);
+
+Q_SIGNALS:
+    // The lines of `cells` (numbers 1..70) changed: all of them on a load.
+    void changed(const QList<int> &cells);
+    // Another page (or kind) is shown.
+    void pageShown(int page);
+    // A step of the history was done or undone; `cell` is where it shows.
+    void stepShown(int cell);
+
+private:
+    friend class CellEdit;
+    // Sets the lines of cells, as a step of the history that shows there.
+    void apply(const QList<Change> &changes);
+    void showPage(int page, const SheetPage::Cells &cells);
+    void updateModified();
+
+    DataFolder &m_folder;
+    int m_kind = 0;
+    QString m_stem;
+    int m_page = 1;
+    SheetPage::Cells m_cells;
+    SheetPage::Cells m_stored; // what the page's file holds
+    bool m_modified = false;
+    bool m_unreadable = false;
+    QUndoStack *m_undo = nullptr;
+};

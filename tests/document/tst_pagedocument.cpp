@@ -1,0 +1,218 @@
+// The page document alone, without a window: what it loads, how edits and
+// their history change it, what a save writes and when it may not.
+#include "document/pagedocument.h"
+#include "files/folderlock.h"
+#include "sheet/datafolder.h"
+#include "tests/common/workdir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NameKind = 1; // page files 姓名N.ini
+constexpr int AddressKind = 2; // page files 地址N.ini
+
+QByteArray section(int cell, const QByteArray &name)
+{
+    return '[' + QByteArray::number(cell) + "]\r\n0=" + name + "\r\n";
+}
+
+QList<int> changedCells(const QSignalSpy &spy)
+{
+    QList<int> cells;
+    for (const QList<QVariant> &signal : spy)
+        cells += signal.first().value<QList<int>>();
+    return cells;
+}
+
+} // namespace
+
+class TestPageDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsThePageOfTheKind()
+    {
+        WorkDir dir({{QStringLiteral("地址3.ini"), section(7, "陳美玲")}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QSignalSpy changed(&document, &PageDocument::changed);
+        QSignalSpy shown(&document, &PageDocument::pageShown);
+        QVERIFY(!document.load(AddressKind, 3));
+        QCOMPARE(document.kind(), AddressKind);
+        QCOMPARE(document.stem(), QStringLiteral("地址"));
+        QCOMPARE(document.page(), 3);
+        QCOMPARE(document.fileName(), QStringLiteral("地址3.ini"));
+        QCOMPARE(SheetPage::lineOf(document.cell(7), 0), QStringLiteral("陳美玲"));
+        QVERIFY(document.hasText(7));
+        QVERIFY(!document.hasText(8));
+        QVERIFY(!document.isModified());
+        QVERIFY(!document.isUnreadable());
+        // Every cell is new to the grid.
+        QCOMPARE(changedCells(changed).size(), SheetPage::CellCount);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().toInt(), 3);
+    }
+
+    void editUndoAndRedo()
+    {
+        WorkDir dir({{QStringLiteral("姓名1.ini"), section(2, "王小明")}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        QSignalSpy changed(&document, &PageDocument::changed);
+        QSignalSpy stepShown(&document, &PageDocument::stepShown);
+
+        document.edit({{5, {QStringLiteral("林志明")}}, {2, {}}}, QStringLiteral("貼上"));
+        QCOMPARE(document.cell(5), QStringList{QStringLiteral("林志明")});
+        QVERIFY(!document.hasText(2));
+        QVERIFY(document.isModified());
+        // Only the cells the edit touched are told, and the first is shown.
+        QCOMPARE(changedCells(changed), (QList<int>{5, 2}));
+        QCOMPARE(stepShown.last().first().toInt(), 5);
+        QCOMPARE(document.undoStack()->undoText(), QStringLiteral("貼上"));
+
+        changed.clear();
+        document.undoStack()->undo();
+        QVERIFY(!document.hasText(5));
+        QCOMPARE(SheetPage::lineOf(document.cell(2), 0), QStringLiteral("王小明"));
+        QVERIFY(!document.isModified());
+        QCOMPARE(changedCells(changed), (QList<int>{5, 2}));
+
+        document.undoStack()->redo();
+        QCOMPARE(document.cell(5), QStringList{QStringLiteral("林志明")});
+        QVERIFY(document.isModified());
+
+        // No change, no step.
+        document.edit({}, QStringLiteral("清除標籤"));
+        QCOMPARE(document.undoStack()->count(), 1);
+    }
+
+    void anEditBackToTheFileIsNoChange()
+    {
+        WorkDir dir({{QStringLiteral("姓名1.ini"), section(2, "王小明")}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        document.edit({{2, {QStringLiteral("林")}}}, QStringLiteral("編輯標籤"));
+        // Four stored lines, three of them empty, read the same as one.
+        document.edit({{2, {QStringLiteral("王小明")}}}, QStringLiteral("編輯標籤"));
+        QVERIFY(!document.isModified());
+    }
+
+    void saveWritesThePageAndEndsTheChange()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(AddressKind, 2));
+        document.edit({{70, {QStringLiteral("王小明"), QString(), QStringLiteral("台北市")}}},
+                      QStringLiteral("編輯標籤"));
+        QVERIFY(!document.save());
+        QVERIFY(!document.isModified());
+        QVERIFY(dir.read(QStringLiteral("地址2.ini"))
+                    .contains("[70]\r\n0=王小明\r\n1=\r\n2=台北市\r\n"));
+        // Saved is saved: the history stays, and undo is a change again.
+        document.undoStack()->undo();
+        QVERIFY(document.isModified());
+    }
+
+    void loadEndsTheHistory()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        document.edit({{1, {QStringLiteral("林")}}}, QStringLiteral("編輯標籤"));
+        QVERIFY(!document.load(NameKind, 2));
+        QCOMPARE(document.undoStack()->count(), 0);
+        QVERIFY(!document.isModified());
+        // Nothing was saved on the way: that is the window's to ask.
+        QVERIFY(!dir.exists(QStringLiteral("姓名1.ini")));
+    }
+
+    void cellsOfPage()
+    {
+        WorkDir dir({{QStringLiteral("姓名1.ini"), section(1, "第一頁")},
+                     {QStringLiteral("姓名2.ini"), section(1, "第二頁")}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 2));
+        document.edit({{1, {QStringLiteral("未存")}}}, QStringLiteral("編輯標籤"));
+        // The shown page as edited, the others as their files hold them.
+        QCOMPARE(SheetPage::lineOf(document.cellsOfPage(2)[0], 0), QStringLiteral("未存"));
+        QCOMPARE(SheetPage::lineOf(document.cellsOfPage(1)[0], 0), QStringLiteral("第一頁"));
+        const SheetPage::Cells missing = document.cellsOfPage(3);
+        QVERIFY(std::all_of(missing.begin(), missing.end(), [](const QStringList &cell) {
+            return cell.join(QString()).isEmpty();
+        }));
+    }
+
+    void unreadablePageIsNeverWrittenOver()
+    {
+        WorkDir dir;
+        // A folder where the page file should be: it exists, and no read gets its text.
+        QVERIFY(QDir(dir.path(QString())).mkdir(QStringLiteral("姓名4.ini")));
+        DataFolder folder;
+        PageDocument document(folder);
+        const FileResult unreadable = document.load(NameKind, 4);
+        QVERIFY(unreadable);
+        QCOMPARE(unreadable->action, FileFailure::Action::Read);
+        QVERIFY(document.isUnreadable());
+        QVERIFY(!document.hasText(1));
+        document.edit({{1, {QStringLiteral("林")}}}, QStringLiteral("編輯標籤"));
+        QVERIFY(document.save());
+        QVERIFY(document.isModified());
+        QVERIFY(QFileInfo(dir.path(QStringLiteral("姓名4.ini"))).isDir());
+        // Another page is readable again.
+        QVERIFY(!document.load(NameKind, 5));
+        QVERIFY(!document.isUnreadable());
+    }
+
+    void folderThatMayNotBeWritten_data()
+    {
+        QTest::addColumn<bool>("takenOver");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("opened read-only") << false << QStringLiteral("資料夾以唯讀方式開啟");
+        QTest::newRow("lock taken over") << true << QStringLiteral("另一個岑禾已接手這個資料夾");
+    }
+
+    void folderThatMayNotBeWritten()
+    {
+        QFETCH(bool, takenOver);
+        QFETCH(QString, reason);
+        const QByteArray page = section(3, "王小明");
+        WorkDir dir({{QStringLiteral("姓名1.ini"), page}});
+        FolderLock lock(dir.path(QString()));
+        QCOMPARE(lock.tryLock(), FolderLock::Outcome::Locked);
+        DataFolder folder;
+        folder.checkWritesAgainst(&lock);
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        if (takenOver) {
+            QVERIFY(QFile::remove(dir.path(FolderLock::lockFileName())));
+            dir.write(FolderLock::lockFileName(), "777\ncenhe\nfarhost\n");
+        } else {
+            folder.setReadOnly();
+        }
+        document.edit({{3, {QStringLiteral("林志明")}}}, QStringLiteral("編輯標籤"));
+        const FileResult refused = document.save();
+        QVERIFY(refused);
+        QCOMPARE(refused->reason, reason);
+        QCOMPARE(refused->path, QStringLiteral("姓名1.ini"));
+        QVERIFY(document.isReadOnly());
+        // The edit stays to be copied elsewhere; the file is as it was.
+        QVERIFY(document.isModified());
+        QCOMPARE(dir.read(QStringLiteral("姓名1.ini")), page);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageDocument)
+#include "tst_pagedocument.moc"
