@@ -68,7 +68,8 @@ FileResult PageDocument::save(QString *damagedCopy)
 {
     if (FileResult failure = writePage(m_page, m_cells, damagedCopy))
         return failure;
-    setStored(m_cells);
+    m_stored = m_cells;
+    updateModified();
     return {};
 }
 
@@ -92,17 +93,12 @@ SheetPage::Cells PageDocument::cellsOfPage(int page) const
 }
 
 void PageDocument::showWritten(int page, const SheetPage::Cells &shown,
-                               const SheetPage::Cells &stored)
+                               const SheetPage::Cells &stored, int cell)
 {
     m_stored = stored;
     m_unreadable = false; // its file was just written
     showPage(page, shown);
-}
-
-void PageDocument::setStored(const SheetPage::Cells &stored)
-{
-    m_stored = stored;
-    updateModified();
+    Q_EMIT stepShown(cell);
 }
 
 void PageDocument::apply(const QList<Change> &changes)

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "document/fillstep.h"
 #include "files/filefailure.h"
+#include "sheet/labelfill.h"
 #include "sheet/sheetpage.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 class DataFolder;
 class QUndoStack;
@@ -70,11 +77,54 @@ public:
     // other as its file holds it.
     SheetPage::Cells cellsOfPage(int page) const;
 
-    // Shows `page` with `shown` as its cells and `stored` as what its file
-    // holds now (a fill across pages wrote it).
-    void showWritten(int page, const SheetPage::Cells &shown, const SheetPage::Cells &stored);
-    // The page's file holds `stored` now.
-    void setStored(const SheetPage::Cells &stored);
+    // Rows of a paste or an import placed from cell `startCell` of the shown
+    // page on (labelfill), with the other pages as read for it, which the
+    // fill's undo writes back.
+    struct FillPlan {
+        LabelFill::Plan plan;
+        QHash<int, SheetPage::Cells> read;
+    };
+    FillPlan planFill(const QList<LabelFill::Row> &rows, int startCell) const;
+
+    // What one pass of writing a fill's pages came to.
+    struct PagesWritten {
+        qsizetype count = 0; // the pages written, from the first on
+        bool cancelled = false;
+        FileResult failure;
+        FileResult markerLeft; // the fill's marker could not be removed
+        QList<std::pair<QString, QString>> keptCopies; // page file, its damaged copy
+    };
+    // Told the pages written and in all before each page; false stops the pass.
+    using Progress = std::function<bool(int done, int total)>;
+    using Pass = std::function<PagesWritten(const Progress &progress)>;
+    // Runs one pass under the caller's progress and tells the user what it
+    // came to (kept copies, a marker left) before anything else is said.
+    using PassRunner = std::function<PagesWritten(const Pass &pass)>;
+
+    // How a fill ended that did not store every row it placed.
+    struct FillResult {
+        bool whole = true;
+        FileResult failure; // the page that could not be written; none when stopped
+        QString notStored; // "第 71–140 列未貼上"
+        QString done; // "第 2 頁到第 3 頁已寫入", "未寫入任何一頁"
+    };
+    // Carries out `fill`, named `action` ("貼上"); `startCell` is the
+    // current cell, where its undo returns. Across pages, every page is
+    // written before the history gains one step for all of them.
+    FillResult fill(const FillPlan &fill, const QString &action, int startCell,
+                    const PassRunner &run);
+
+    // A move of the history that did not go as asked.
+    struct HistoryMove {
+        bool moved = true;
+        FileResult failure; // the page that could not be written
+        QString failureNote; // what became of the pages
+        std::optional<QString> partly; // the pages were left part done
+        FileResult partlyFailure; // why they could not be put back
+    };
+    // Undo (`back`) or redo: before the history moves over a fill, its
+    // pages are written as that leaves them.
+    HistoryMove moveHistory(bool back, const PassRunner &run);
 
 Q_SIGNALS:
     // The lines of `cells` (numbers 1..70) changed: all of them on a load.
@@ -86,9 +136,17 @@ Q_SIGNALS:
 
 private:
     friend class CellEdit;
+    friend class FillStep;
     // Sets the lines of cells, as a step of the history that shows there.
     void apply(const QList<Change> &changes);
     void showPage(int page, const SheetPage::Cells &cells);
+    // Shows `page` with `shown` as its cells and `stored` as what its file
+    // holds now (a fill wrote it), with `cell` current.
+    void showWritten(int page, const SheetPage::Cells &shown, const SheetPage::Cells &stored,
+                     int cell);
+    PagesWritten writeFillPages(const QList<FillStep::Page> &pages, bool undone,
+                                const QString &action, const Progress &progress);
+    HistoryMove rewriteFill(const FillStep &step, bool back, const PassRunner &run);
     void updateModified();
 
     DataFolder &m_folder;

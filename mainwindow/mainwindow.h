@@ -1,8 +1,8 @@
 #pragma once
 
 #include "composition/recordfeed.h"
+#include "document/pagedocument.h"
 #include "files/filefailure.h"
-#include "mainwindow/fillstep.h"
 #include "mainwindow/folderopening.h"
 #include "sheet/datafolder.h"
 #include "sheet/labelfill.h"
@@ -19,7 +19,6 @@
 #include <optional>
 
 class CellGrid;
-class PageDocument;
 class FindBox;
 class FolderLock;
 class GridScrollArea;
@@ -197,16 +196,12 @@ private:
     void turnPage(int step);
     void pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action);
     QStringList previousCellLines(int number) const;
-    // A fill across pages (mainwindow_fill.cpp).
-    bool applyFill(const LabelFill::Plan &plan, const QString &action,
-                   const QHash<int, SheetPage::Cells> &read);
-    struct PagesWritten;
-    PagesWritten writeFillPages(const QList<FillStep::Page> &pages, bool undone,
-                                const QString &action);
-    void tellPagesWritten(const PagesWritten &written);
+    // A fill across pages (mainwindow_fill.cpp): the document's passes of
+    // page writes under the progress dialog, and what came of them told.
+    bool applyFill(const PageDocument::FillPlan &fill, const QString &action);
+    PageDocument::PagesWritten underProgress(const PageDocument::Pass &pass);
+    void tellPagesWritten(const PageDocument::PagesWritten &written);
     void moveHistory(bool back);
-    bool rewriteFill(const FillStep &step, bool back);
-    void showFillView(const FillStep::View &view);
     void tellInterruptedFill();
     // The inner size on a screen large enough for it.
     static constexpr QSize StartSize{1018, 851};

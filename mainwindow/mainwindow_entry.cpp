@@ -158,20 +158,14 @@ void MainWindow::pasteClipboard()
 std::optional<LabelFill::Plan> MainWindow::fillRows(const QList<LabelFill::Row> &rows,
                                                     const QString &action)
 {
-    // The other pages as read here are what a fill's undo writes back.
-    QHash<int, SheetPage::Cells> read;
-    const LabelFill::Plan plan =
-        LabelFill::plan(kind(), rows, page(), m_grid->currentCell(), [&](int number) {
-            if (number == page())
-                return m_document->cells();
-            return read[number] = m_document->cellsOfPage(number);
-        });
+    const PageDocument::FillPlan fill = m_document->planFill(rows, m_grid->currentCell());
+    const LabelFill::Plan &plan = fill.plan;
     if (plan.overwritten > 0
         && UserMessages::askYesNo(
                this, QStringLiteral("將覆蓋 %1 個已有資料的標籤，是否繼續?").arg(plan.overwritten))
             != UserMessages::Answer::Yes)
         return std::nullopt;
-    const bool whole = plan.placed.isEmpty() || applyFill(plan, action, read);
+    const bool whole = plan.placed.isEmpty() || applyFill(fill, action);
     if (!plan.skipped.isEmpty())
         UserMessages::showError(this, skippedReport(plan.skipped, action));
     return whole ? std::optional(plan) : std::nullopt;

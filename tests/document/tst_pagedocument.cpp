@@ -3,6 +3,7 @@
 #include "document/pagedocument.h"
 #include "files/folderlock.h"
 #include "sheet/datafolder.h"
+#include "sheet/fillmarker.h"
 #include "tests/common/workdir.h"
 
 #include <QDir>
@@ -29,6 +30,26 @@ QList<int> changedCells(const QSignalSpy &spy)
     for (const QList<QVariant> &signal : spy)
         cells += signal.first().value<QList<int>>();
     return cells;
+}
+
+QList<LabelFill::Row> names(int count)
+{
+    QList<LabelFill::Row> rows;
+    for (int n = 1; n <= count; ++n)
+        rows.append({n, {QStringLiteral("名字%1").arg(n)}});
+    return rows;
+}
+
+// Line 0 of `cell` as the page file holds it.
+QString nameIn(const WorkDir &dir, const QString &file, int cell)
+{
+    return SheetPage::lineOf(SheetPage::readPage(dir.path(file))[cell - 1], 0);
+}
+
+// Every pass of page writes at once, without a progress to stop it.
+PageDocument::PagesWritten allAtOnce(const PageDocument::Pass &pass)
+{
+    return pass({});
 }
 
 } // namespace
@@ -211,6 +232,125 @@ private Q_SLOTS:
         // The edit stays to be copied elsewhere; the file is as it was.
         QVERIFY(document.isModified());
         QCOMPARE(dir.read(QStringLiteral("姓名1.ini")), page);
+    }
+
+    void fillAcrossPagesIsOneStep()
+    {
+        WorkDir dir({{QStringLiteral("姓名2.ini"), section(1, "已有") + section(2, "也有")}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        document.edit({{3, {QStringLiteral("未存")}}}, QStringLiteral("編輯標籤"));
+        QSignalSpy stepShown(&document, &PageDocument::stepShown);
+        const PageDocument::FillPlan fill = document.planFill(names(80), 5);
+        const PageDocument::FillResult result =
+            document.fill(fill, QStringLiteral("貼上"), 5, allAtOnce);
+        QVERIFY(result.whole);
+        // Cells 5..70 of page 1, then page 2's empty cells 3..16.
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QStringLiteral("名字66"));
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 3), QStringLiteral("未存"));
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名2.ini"), 1), QStringLiteral("已有"));
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名2.ini"), 16), QStringLiteral("名字80"));
+        QVERIFY(!dir.exists(FillMarker::fileName()));
+        // The last page is shown as written, the next cell current.
+        QCOMPARE(document.page(), 2);
+        QVERIFY(!document.isModified());
+        QCOMPARE(stepShown.last().first().toInt(), 17);
+        QCOMPARE(document.undoStack()->count(), 2);
+        QCOMPARE(document.undoStack()->undoText(), QStringLiteral("貼上"));
+
+        // One undo puts every page back and returns to where it started.
+        const PageDocument::HistoryMove undone = document.moveHistory(true, allAtOnce);
+        QVERIFY(undone.moved);
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QString());
+        QVERIFY(!dir.read(QStringLiteral("姓名1.ini")).contains("未存"));
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名2.ini"), 3), QString());
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名2.ini"), 2), QStringLiteral("也有"));
+        QCOMPARE(document.page(), 1);
+        QCOMPARE(SheetPage::lineOf(document.cell(3), 0), QStringLiteral("未存"));
+        QVERIFY(document.isModified());
+        QCOMPARE(stepShown.last().first().toInt(), 5);
+
+        QVERIFY(document.moveHistory(false, allAtOnce).moved);
+        QCOMPARE(document.page(), 2);
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QStringLiteral("名字66"));
+    }
+
+    void fillOnTheShownPageIsAnEdit()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        QSignalSpy stepShown(&document, &PageDocument::stepShown);
+        const PageDocument::FillResult result =
+            document.fill(document.planFill(names(2), 69), QStringLiteral("貼上"), 69, allAtOnce);
+        QVERIFY(result.whole);
+        QCOMPARE(SheetPage::lineOf(document.cell(70), 0), QStringLiteral("名字2"));
+        QVERIFY(document.isModified());
+        QVERIFY(!dir.exists(QStringLiteral("姓名1.ini")));
+        QCOMPARE(stepShown.last().first().toInt(), 70);
+    }
+
+    void fillStopsAtAPageThatCannotBeWritten()
+    {
+        WorkDir dir;
+        QVERIFY(QDir(dir.path(QString())).mkdir(QStringLiteral("姓名2.ini")));
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        const PageDocument::FillResult result =
+            document.fill(document.planFill(names(150), 1), QStringLiteral("匯入"), 1, allAtOnce);
+        QVERIFY(!result.whole);
+        QVERIFY(result.failure);
+        QCOMPARE(result.failure->path, QStringLiteral("姓名2.ini"));
+        QCOMPARE(result.notStored, QStringLiteral("第 71–150 列未匯入"));
+        QCOMPARE(result.done, QStringLiteral("第 1 頁到第 1 頁已寫入"));
+        // The page before it stays written, as one step that undo takes back.
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QStringLiteral("名字70"));
+        QVERIFY(!dir.exists(QStringLiteral("姓名3.ini")));
+        QCOMPARE(document.undoStack()->count(), 1);
+        QVERIFY(document.moveHistory(true, allAtOnce).moved);
+        QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QString());
+    }
+
+    void fillStoppedByTheUser()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        const auto stopAtSecondPage = [](const PageDocument::Pass &pass) {
+            return pass([](int done, int) { return done < 1; });
+        };
+        const PageDocument::FillResult result = document.fill(
+            document.planFill(names(100), 1), QStringLiteral("貼上"), 1, stopAtSecondPage);
+        QVERIFY(!result.whole);
+        QVERIFY(!result.failure);
+        QCOMPARE(result.notStored, QStringLiteral("第 71–100 列未貼上"));
+        QCOMPARE(result.done, QStringLiteral("第 1 頁到第 1 頁已寫入"));
+        QVERIFY(!dir.exists(QStringLiteral("姓名2.ini")));
+    }
+
+    void undoOfAFillThatCannotWriteStaysWhereItWas()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        QVERIFY(
+            document.fill(document.planFill(names(100), 1), QStringLiteral("貼上"), 1, allAtOnce)
+                .whole);
+        const QByteArray second = dir.read(QStringLiteral("姓名2.ini"));
+        folder.setReadOnly();
+        const PageDocument::HistoryMove refused = document.moveHistory(true, allAtOnce);
+        QVERIFY(!refused.moved);
+        QVERIFY(refused.failure);
+        QCOMPARE(refused.failureNote, QStringLiteral("未能復原「貼上」，各頁維持原狀。"));
+        QVERIFY(!refused.partly);
+        QCOMPARE(document.undoStack()->index(), 1);
+        QCOMPARE(document.page(), 2);
+        QCOMPARE(dir.read(QStringLiteral("姓名2.ini")), second);
     }
 };
 

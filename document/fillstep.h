@@ -5,12 +5,12 @@
 #include <QList>
 #include <QUndoCommand>
 
-#include <functional>
+class PageDocument;
 
 // A paste or an import that wrote several pages, as one step of the undo
 // history: every page's contents before and after, kept until the history
-// ends. The window writes the pages' files before it moves the history over
-// this step, and moves it only once they are all written (a step that
+// ends. The document writes the pages' files before it moves the history
+// over this step, and moves it only once they are all written (a step that
 // cannot write its pages stays where it was); undo and redo here show the
 // page the step leaves the user on: undone, the page where the fill started
 // with its cells as they were; done, the last page the fill wrote.
@@ -26,20 +26,11 @@ public:
         int lastRow = 0; // the last source row placed on it
     };
 
-    // The page a step shows, its cells, what its file holds, the current cell.
-    struct View {
-        int page = 0;
-        SheetPage::Cells shown;
-        SheetPage::Cells stored;
-        int currentCell = 1;
-    };
-    using Show = std::function<void(const View &view)>;
-
     // `pages` in page order, the first the page where the fill started,
     // which showed `startShown` with `startCell` current; `endCell` is
     // current on the last page once the fill is done.
-    FillStep(QList<Page> pages, const SheetPage::Cells &startShown, int startCell, int endCell,
-             Show show, const QString &text);
+    FillStep(PageDocument &document, QList<Page> pages, const SheetPage::Cells &startShown,
+             int startCell, int endCell, const QString &text);
 
     const QList<Page> &pages() const { return m_pages; }
 
@@ -48,9 +39,9 @@ public:
     void redo() override;
 
 private:
+    PageDocument &m_document;
     QList<Page> m_pages;
     SheetPage::Cells m_startShown;
     int m_startCell;
     int m_endCell;
-    Show m_show;
 };
