@@ -1,6 +1,5 @@
 #pragma once
 
-#include "composition/recordfeed.h"
 #include "document/pagedocument.h"
 #include "files/filefailure.h"
 #include "mainwindow/folderopening.h"
@@ -46,7 +45,7 @@ struct Margins;
 // The main window. Its 70 cells are the sheet page; it loads and
 // saves pages around page turns and kind changes, and keeps the text styles
 // of the current kind in its style panels.
-class MainWindow : public QWidget, public RecordFeed
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -106,13 +105,6 @@ public:
     // false when sys.ini cannot be written (told once a run) and in a run
     // that writes nothing, which keeps them for itself.
     bool storeStyles();
-
-    // The shown page as a record feed: record n is cell n, fields n1, n2
-    // and n3 its lines 0, 1 and 2.
-    void first() override { m_record = 1; }
-    void next() override { ++m_record; }
-    bool atEnd() const override { return m_record > SheetPage::CellCount; }
-    std::optional<QString> value(const QString &field) const override;
 
     // Writes the shown page under the kind and page it was loaded as, then
     // the kind's text styles. Shows one message and returns false when the
@@ -214,8 +206,6 @@ private:
     void refreshCutMarks(const QList<int> &cells);
     void refreshCutMark(int number);
 
-    // Record feed cursor, loading flag.
-    int m_record = 0;
     int m_loading = 0;
 
     bool m_activated = false;

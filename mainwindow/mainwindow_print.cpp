@@ -1,4 +1,4 @@
-// The print run: the cells on screen, saved or not, as 70 records of the
+// The print run: the document's cells, saved or not, as 70 records of the
 // current kind's label sheet, and as many following pages from their files
 // as 可列印頁數 asks for, previewed and printed.
 #include "mainwindow/mainwindow.h"
@@ -9,11 +9,8 @@
 #include "frontend/previewwindow.h"
 #include "frontend/runprogress.h"
 #include "frontend/usermessages.h"
-#include "mainwindow/cellgrid.h"
-#include "mainwindow/labelcell.h"
 #include "mainwindow/pagecountfield.h"
 #include "printing/margindialog.h"
-#include "printrun/cellsfeed.h"
 #include "printrun/printrun.h"
 #include "printrun/runpages.h"
 
@@ -104,14 +101,4 @@ std::optional<LabelTemplate> MainWindow::preparedSheet(const PrintRun::Margins &
     if (prepared)
         prepared->shrinkToFit = m_autoShrink->isChecked();
     return prepared;
-}
-
-std::optional<QString> MainWindow::value(const QString &field) const
-{
-    // n4, n5 and anything else stay unanswered.
-    const std::optional<int> line = cellLineOfField(field);
-    if (!line)
-        return std::nullopt;
-    const LabelCell *memo = m_grid->cell(m_record);
-    return memo ? memo->line(*line) : QString();
 }

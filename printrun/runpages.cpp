@@ -1,6 +1,6 @@
 #include "printrun/runpages.h"
 
-#include "printrun/cellsfeed.h"
+#include "document/cellsfeed.h"
 
 #include <QDir>
 

@@ -1,5 +1,6 @@
 // The page document alone, without a window: what it loads, how edits and
 // their history change it, what a save writes and when it may not.
+#include "document/cellsfeed.h"
 #include "document/pagedocument.h"
 #include "files/folderlock.h"
 #include "sheet/datafolder.h"
@@ -351,6 +352,31 @@ private Q_SLOTS:
         QCOMPARE(document.undoStack()->index(), 1);
         QCOMPARE(document.page(), 2);
         QCOMPARE(dir.read(QStringLiteral("姓名2.ini")), second);
+    }
+
+    // The print run's records over the document follow its edits.
+    void feedWalksTheCells()
+    {
+        WorkDir dir;
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(NameKind, 1));
+        CellsFeed feed(document.cells());
+        document.edit({{70, {QStringLiteral("陳美玲"), QStringLiteral("生辰")}}},
+                      QStringLiteral("編輯標籤"));
+        feed.first();
+        for (int i = 0; i < 69; ++i)
+            feed.next();
+        QVERIFY(!feed.atEnd());
+        QCOMPARE(feed.value(QStringLiteral("N1")),
+                 std::optional<QString>(QStringLiteral("陳美玲")));
+        // A line the cell lacks is empty; a field no cell has is no field.
+        QCOMPARE(feed.value(QStringLiteral("n3")), std::optional<QString>(QString()));
+        QVERIFY(!feed.value(QStringLiteral("n4")));
+
+        feed.next();
+        QVERIFY(feed.atEnd());
+        QCOMPARE(feed.value(QStringLiteral("n1")), std::optional<QString>(QString())); // no cell 71
     }
 };
 

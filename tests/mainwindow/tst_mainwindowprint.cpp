@@ -82,29 +82,6 @@ private Q_SLOTS:
     // A message never waits under a progress dialog that may still show.
     void cleanup() { QCOMPARE(m_shownUnderProgress, 0); }
 
-    void feedWalksTheCells()
-    {
-        WorkDir dir;
-        MainWindow window;
-        window.startUp();
-        window.document()->edit({{70, {QStringLiteral("陳美玲"), QStringLiteral("生辰")}}},
-                                QString());
-        RecordFeed &feed = window;
-        feed.first();
-        for (int i = 0; i < 69; ++i)
-            feed.next();
-        QVERIFY(!feed.atEnd());
-        QCOMPARE(feed.value(QStringLiteral("N1")),
-                 std::optional<QString>(QStringLiteral("陳美玲")));
-        // A line the cell lacks is empty; a field no cell has is no field.
-        QCOMPARE(feed.value(QStringLiteral("n3")), std::optional<QString>(QString()));
-        QVERIFY(!feed.value(QStringLiteral("n4")));
-
-        feed.next();
-        QVERIFY(feed.atEnd());
-        QCOMPARE(feed.value(QStringLiteral("n1")), std::optional<QString>(QString())); // no cell 71
-    }
-
     void previewShowsTheCellsAndStylesOfNow()
     {
         WorkDir dir;

@@ -1,4 +1,4 @@
-#include "printrun/cellsfeed.h"
+#include "document/cellsfeed.h"
 
 std::optional<int> cellLineOfField(const QString &varName)
 {

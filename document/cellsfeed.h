@@ -10,6 +10,7 @@
 std::optional<int> cellLineOfField(const QString &varName);
 
 // A sheet page's 70 cells as the records of a print run: record n is cell n.
+// Over a document's cells it follows them as they are edited.
 class CellsFeed : public RecordFeed
 {
 public:
