@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/cellfit.h"
 #include "document/fillstep.h"
 #include "files/filefailure.h"
 #include "sheet/labelfill.h"
@@ -48,6 +49,12 @@ public:
     const QStringList &cell(int number) const { return m_cells[number - 1]; }
     // Whether a line of cell 1..70 holds anything.
     bool hasText(int number) const;
+    // Whether printing would cut the text of cell 1..70, on the sheet set
+    // by setFitSheet (nothing is cut without one).
+    bool isCut(int number) const { return m_fit.isCut(number, cell(number)); }
+    // The sheet as the print run prepares it for the kind, its styles and
+    // margins; true when cells are judged otherwise from now on.
+    bool setFitSheet(const std::optional<LabelTemplate> &sheet) { return m_fit.setSheet(sheet); }
 
     // The cells differ from what the page's file holds.
     bool isModified() const { return m_modified; }
@@ -157,5 +164,6 @@ private:
     SheetPage::Cells m_stored; // what the page's file holds
     bool m_modified = false;
     bool m_unreadable = false;
+    CellFit m_fit;
     QUndoStack *m_undo = nullptr;
 };

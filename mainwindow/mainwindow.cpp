@@ -14,6 +14,7 @@
 #include "mainwindow/splashwindow.h"
 #include "mainwindow/supportwindow.h"
 #include "mainwindow/windowplacement.h"
+#include "printrun/printrun.h"
 #include "sheet/labelfields.h"
 #include "sheet/labelkinds.h"
 #include "sheet/sheetpage.h"
@@ -118,6 +119,8 @@ void MainWindow::loadPage(int page)
     m_loading = 1;
     const int kind = readKind();
     m_loading = 0;
+    // The kind's sheet is known before its cells are: each is judged once.
+    m_document->setFitSheet(preparedSheet(kind, PrintRun::readMargins(m_folder.settings())));
     const FileResult unreadable = m_document->load(kind, page);
     showKindControls();
     if (unreadable)
@@ -131,7 +134,7 @@ void MainWindow::showCells(const QList<int> &cells)
         memo->setLines(m_document->cell(number));
         memo->focusTop();
     }
-    refreshCutMarks(cells);
+    showCutMarks(cells);
 }
 
 int MainWindow::readKind()

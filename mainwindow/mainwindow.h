@@ -21,7 +21,6 @@ class CellGrid;
 class FindBox;
 class FolderLock;
 class GridScrollArea;
-class LabelComposer;
 struct LabelTemplate;
 class QCheckBox;
 class IniDocument;
@@ -68,7 +67,7 @@ public:
     std::unique_ptr<PreviewWindow> makePreview();
     // The current kind's template with the margins and the panels' styles
     // and "自動縮小" set; empty for a kind without a sheet.
-    std::optional<LabelTemplate> preparedSheet(const PrintRun::Margins &margins) const;
+    std::optional<LabelTemplate> preparedSheet(int kind, const PrintRun::Margins &margins) const;
     void previewButtonReleased(Qt::MouseButton button);
     void exitProgram();
     void openSupport();
@@ -200,11 +199,11 @@ private:
     void addZoomKeys();
     // Keyboard focus back to the grid cell that had it last, else cell 1.
     void focusGrid();
-    // The red corner of the cells printing would cut: every cell after a
-    // style or page change, the cells an edit changed.
-    void refreshCutMarks();
-    void refreshCutMarks(const QList<int> &cells);
-    void refreshCutMark(int number);
+    // The red corner of the cells printing would cut, judged by the
+    // document: every cell again after a change of styles or margins, the
+    // cells the document changed.
+    void judgeFit();
+    void showCutMarks(const QList<int> &cells);
 
     int m_loading = 0;
 
@@ -232,5 +231,4 @@ private:
     GridScrollArea *m_gridArea = nullptr;
     QCheckBox *m_autoShrink = nullptr;
     QPushButton *m_previewButton = nullptr;
-    std::unique_ptr<LabelComposer> m_cutCheck; // the sheet as the marks judge it
 };

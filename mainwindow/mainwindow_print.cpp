@@ -35,7 +35,7 @@ void MainWindow::preview()
 std::unique_ptr<PreviewWindow> MainWindow::makePreview()
 {
     const PrintRun::Margins margins = PrintRun::readMargins(m_folder.settings());
-    const std::optional<LabelTemplate> prepared = preparedSheet(margins);
+    const std::optional<LabelTemplate> prepared = preparedSheet(kind(), margins);
     if (!prepared)
         return nullptr;
     const int last = PrintRun::lastPageOfRun(page(), m_pageCount->count());
@@ -91,13 +91,17 @@ bool MainWindow::editMargins(QWidget *parent)
 {
     const bool stored = MarginEditing::edit(parent, kind(), m_folder);
     tellSettingsKept(stored);
+    // The marks follow the margins at once.
+    if (stored)
+        judgeFit();
     return stored;
 }
 
-std::optional<LabelTemplate> MainWindow::preparedSheet(const PrintRun::Margins &margins) const
+std::optional<LabelTemplate> MainWindow::preparedSheet(int kind,
+                                                       const PrintRun::Margins &margins) const
 {
     std::optional<LabelTemplate> prepared = PrintRun::preparedTemplate(
-        kind(), margins, boxStyle(m_namePanel), boxStyle(m_thirdPanel), boxStyle(m_addressPanel));
+        kind, margins, boxStyle(m_namePanel), boxStyle(m_thirdPanel), boxStyle(m_addressPanel));
     if (prepared)
         prepared->shrinkToFit = m_autoShrink->isChecked();
     return prepared;

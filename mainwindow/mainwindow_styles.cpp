@@ -79,7 +79,7 @@ bool MainWindow::storeStyles()
 void MainWindow::fontChosen()
 {
     storeStyles();
-    refreshCutMarks();
+    judgeFit();
 }
 
 void MainWindow::sizeChanged()
@@ -87,13 +87,13 @@ void MainWindow::sizeChanged()
     if (m_loading)
         return;
     storeStyles();
-    refreshCutMarks();
+    judgeFit();
 }
 
 void MainWindow::autoShrinkClicked()
 {
     storeStyles();
-    refreshCutMarks();
+    judgeFit();
 }
 
 void MainWindow::colorPicked()

@@ -1,8 +1,10 @@
 // The page document alone, without a window: what it loads, how edits and
 // their history change it, what a save writes and when it may not.
+#include "composition/labelfonts.h"
 #include "document/cellsfeed.h"
 #include "document/pagedocument.h"
 #include "files/folderlock.h"
+#include "printrun/printrun.h"
 #include "sheet/datafolder.h"
 #include "sheet/fillmarker.h"
 #include "tests/common/workdir.h"
@@ -19,6 +21,16 @@ namespace {
 
 constexpr int NameKind = 1; // page files 姓名N.ini
 constexpr int AddressKind = 2; // page files 地址N.ini
+
+const QByteArray LongAddress = "台北市中正區重慶南路一段一二二號之三之四";
+
+// Kind 2's sheet at its initial sizes but the name's.
+std::optional<LabelTemplate> addressSheet(double nameSize)
+{
+    const QString kai = QStringLiteral("標楷體");
+    return PrintRun::preparedTemplate(AddressKind, {}, {kai, nameSize, 0}, {kai, 8, 0},
+                                      {kai, 6, 0});
+}
 
 QByteArray section(int cell, const QByteArray &name)
 {
@@ -378,7 +390,37 @@ private Q_SLOTS:
         QVERIFY(feed.atEnd());
         QCOMPARE(feed.value(QStringLiteral("n1")), std::optional<QString>(QString())); // no cell 71
     }
+
+    // The red mark's judgement: with the sheet set, once a text, and again
+    // when the sheet changes.
+    void fitJudgedWithTheSheet()
+    {
+        LabelFonts::installKaiSubstitution();
+        WorkDir dir(
+            {{QStringLiteral("地址1.ini"),
+              "[1]\r\n0=陳美玲\r\n2=台北市\r\n[7]\r\n0=林志明\r\n2=" + LongAddress + "\r\n"}});
+        DataFolder folder;
+        PageDocument document(folder);
+        QVERIFY(!document.load(AddressKind, 1));
+        QVERIFY(!document.isCut(7)); // no sheet: nothing to judge with
+        QVERIFY(document.setFitSheet(addressSheet(12)));
+        QVERIFY(document.isCut(7));
+        QVERIFY(!document.isCut(1));
+        QVERIFY(!document.setFitSheet(addressSheet(12)));
+
+        document.edit({{7, {QStringLiteral("林志明"), QString(), QStringLiteral("台北市")}}},
+                      QStringLiteral("編輯標籤"));
+        QVERIFY(!document.isCut(7));
+        document.undoStack()->undo();
+        QVERIFY(document.isCut(7));
+
+        // A larger name size cuts every name.
+        QVERIFY(document.setFitSheet(addressSheet(40)));
+        QVERIFY(document.isCut(1));
+        QVERIFY(document.setFitSheet(std::nullopt));
+        QVERIFY(!document.isCut(7));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPageDocument)
+QTEST_MAIN(TestPageDocument)
 #include "tst_pagedocument.moc"
