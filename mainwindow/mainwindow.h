@@ -41,9 +41,9 @@ namespace PrintRun {
 struct Margins;
 }
 
-// The main window. Its 70 cells are the sheet page; it loads and
-// saves pages around page turns and kind changes, and keeps the text styles
-// of the current kind in its style panels.
+// The main window: its grid shows the page document's 70 cells, and the
+// window has the document load and save pages around page turns and kind
+// changes, and keeps the text styles of the current kind in its style panels.
 class MainWindow : public QWidget
 {
     Q_OBJECT
