@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(result.failure);
         QCOMPARE(result.failure->path, QStringLiteral("姓名2.ini"));
         QCOMPARE(result.notStored, QStringLiteral("第 71–150 列未匯入"));
-        QCOMPARE(result.done, QStringLiteral("第 1 頁到第 1 頁已寫入"));
+        QCOMPARE(result.done, QStringLiteral("第 1 頁已寫入"));
         // The page before it stays written, as one step that undo takes back.
         QCOMPARE(nameIn(dir, QStringLiteral("姓名1.ini"), 70), QStringLiteral("名字70"));
         QVERIFY(!dir.exists(QStringLiteral("姓名3.ini")));
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(!result.whole);
         QVERIFY(!result.failure);
         QCOMPARE(result.notStored, QStringLiteral("第 71–100 列未貼上"));
-        QCOMPARE(result.done, QStringLiteral("第 1 頁到第 1 頁已寫入"));
+        QCOMPARE(result.done, QStringLiteral("第 1 頁已寫入"));
         QVERIFY(!dir.exists(QStringLiteral("姓名2.ini")));
     }
 
