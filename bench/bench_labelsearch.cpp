@@ -43,10 +43,10 @@ void BM_FindInThousandPages(benchmark::State &state)
     static const bool filled = folder.fill();
     if (!filled)
         state.SkipWithError("fixture not written");
-    const LabelSearch::ShownPage shown{1, 1, fullPage(1)};
+    const PageSource pages(QDir(folder.dir.path()), PageSource::Shown{1, 1, fullPage(1)});
     for (auto _ : state) {
         const LabelSearch::Result result =
-            LabelSearch::search(QDir(folder.dir.path()), QStringLiteral("陳美玲１２３０５"), shown);
+            LabelSearch::search(pages, QStringLiteral("陳美玲１２３０５"));
         if (result.hits.size() != LastKind)
             state.SkipWithError("wrong hit count");
         benchmark::DoNotOptimize(result);

@@ -155,7 +155,7 @@ std::variant<Run, Failure> composeRequest(const Request &request, const LabelTem
     const auto [from, to] =
         request.pages.value_or(std::pair{1, lastStoredPage(QDir(request.folder), stem)});
     const PrintRun::RunPages pages =
-        *PrintRun::collectPages(request.folder, stem, from, to, std::nullopt);
+        *PrintRun::collectPages(PageSource(QDir(request.folder)), *request.kind, from, to);
     for (const PrintRun::PageProblem &problem : pages.unreadable)
         say(stderr,
             QStringLiteral("cenhe: 略過第 %1 頁：%2").arg(problem.number).arg(problem.reason));

@@ -87,9 +87,14 @@ void PageDocument::edit(const QList<Change> &changes, const QString &action)
         m_undo->push(new CellEdit(*this, changes, action));
 }
 
+PageSource PageDocument::pages() const
+{
+    return PageSource(QDir(), PageSource::Shown{m_kind, m_page, m_cells});
+}
+
 SheetPage::Cells PageDocument::cellsOfPage(int page) const
 {
-    return page == m_page ? m_cells : SheetPage::readPage(SheetPage::pageFileName(m_stem, page));
+    return pages().read(m_kind, page).cells;
 }
 
 void PageDocument::showWritten(int page, const SheetPage::Cells &shown,

@@ -4,6 +4,7 @@
 #include "document/fillstep.h"
 #include "files/filefailure.h"
 #include "sheet/labelfill.h"
+#include "sheet/pagesource.h"
 #include "sheet/sheetpage.h"
 
 #include <QHash>
@@ -80,8 +81,10 @@ public:
     // ("編輯標籤"); nothing when `changes` is empty.
     void edit(const QList<Change> &changes, const QString &action);
 
-    // The cells of page `page` of the kind: the shown page as edited, any
-    // other as its file holds it.
+    // Every page of the folder for print, find and fill to read: the shown
+    // page as edited, any other as its file holds it.
+    PageSource pages() const;
+    // The cells of page `page` of the kind, read from pages().
     SheetPage::Cells cellsOfPage(int page) const;
 
     // Rows of a paste or an import placed from cell `startCell` of the shown

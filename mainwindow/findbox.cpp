@@ -45,9 +45,9 @@ QTreeWidgetItem *hitItem(const LabelSearch::Hit &hit)
 
 } // namespace
 
-FindBox::FindBox(ShownPageSource shownPage, QWidget *parent)
+FindBox::FindBox(PagesSource pages, QWidget *parent)
     : QDialog(parent)
-    , m_shownPage(std::move(shownPage))
+    , m_pages(std::move(pages))
 {
     setObjectName(QStringLiteral("FindBox"));
     setWindowTitle(QStringLiteral("尋找"));
@@ -129,7 +129,7 @@ void FindBox::find()
     if (text.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const LabelSearch::Result result = LabelSearch::search(QDir::current(), text, m_shownPage());
+    const LabelSearch::Result result = LabelSearch::search(m_pages(), text);
     QApplication::restoreOverrideCursor();
     listHits(result.hits);
     m_status->setText(result.hits.isEmpty() ? QStringLiteral("找不到「%1」").arg(text)

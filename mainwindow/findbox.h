@@ -20,10 +20,10 @@ class FindBox : public QDialog
     Q_OBJECT
 
 public:
-    // The page on screen at the time of a search, unsaved text included.
-    using ShownPageSource = std::function<LabelSearch::ShownPage()>;
+    // The pages at the time of a search, the one on screen as edited.
+    using PagesSource = std::function<PageSource()>;
 
-    explicit FindBox(ShownPageSource shownPage, QWidget *parent = nullptr);
+    explicit FindBox(PagesSource pages, QWidget *parent = nullptr);
 
     // The text field focused with its text selected, ready for typing.
     void focusText();
@@ -40,7 +40,7 @@ private:
     void reportUnreadable(const QStringList &files);
     void chooseCurrent();
 
-    ShownPageSource m_shownPage;
+    PagesSource m_pages;
     QLineEdit *m_text = nullptr;
     QTreeWidget *m_hits = nullptr;
     QLabel *m_status = nullptr;

@@ -9,11 +9,7 @@
 void MainWindow::openFind()
 {
     if (!m_findBox) {
-        m_findBox = new FindBox(
-            [this] {
-                return LabelSearch::ShownPage{kind(), page(), m_document->cells()};
-            },
-            this);
+        m_findBox = new FindBox([this] { return m_document->pages(); }, this);
         // Out of the way once the label is shown; Ctrl+F brings the hits back.
         connect(m_findBox, &FindBox::hitChosen, this, [this](int kind, int page, int cell) {
             if (showLabel(kind, page, cell))

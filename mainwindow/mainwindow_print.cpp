@@ -46,8 +46,7 @@ std::unique_ptr<PreviewWindow> MainWindow::makePreview()
             return progress.stage(
                 QStringLiteral("%1%2…").arg(what, PrintRun::pageSpanText(page(), last)));
         };
-        pages = PrintRun::collectPages(QString(), kindStem(), page(), last,
-                                       PrintRun::ShownPage{page(), m_document->cells()},
+        pages = PrintRun::collectPages(m_document->pages(), kind(), page(), last,
                                        stage(QStringLiteral("正在讀取")));
         if (pages && !pages->pages.isEmpty())
             composed = PrintRun::composeRun(*prepared, *pages, stage(QStringLiteral("正在排版")));

@@ -2,8 +2,6 @@
 
 #include "document/cellsfeed.h"
 
-#include <QDir>
-
 namespace PrintRun {
 
 namespace {
@@ -41,28 +39,18 @@ bool hasText(const SheetPage::Cells &cells)
     return false;
 }
 
-std::optional<RunPages> collectPages(const QString &folder, const QString &stem, int first,
-                                     int last, const std::optional<ShownPage> &shown,
+std::optional<RunPages> collectPages(const PageSource &pages, int kind, int first, int last,
                                      const SheetRun::Progress &progress)
 {
     RunPages run{first, last, {}, {}, {}};
-    const QDir dir(folder);
     for (int number = first; number <= last; ++number) {
-        if (shown && shown->number == number) {
-            if (first == last || hasText(shown->cells))
-                run.pages.append({number, shown->cells});
-            else
-                run.empty.append(number);
-        } else {
-            const SheetPage::PageRead read =
-                SheetPage::readPageReporting(dir.filePath(SheetPage::pageFileName(stem, number)));
-            if (read.unreadable)
-                run.unreadable.append({number, read.unreadable->reason});
-            else if (hasText(read.cells))
-                run.pages.append({number, read.cells});
-            else
-                run.empty.append(number);
-        }
+        const SheetPage::PageRead read = pages.read(kind, number);
+        if (read.unreadable)
+            run.unreadable.append({number, read.unreadable->reason});
+        else if (hasText(read.cells) || (first == last && pages.isShown(kind, number)))
+            run.pages.append({number, read.cells});
+        else
+            run.empty.append(number);
         if (progress && !progress(number - first + 1, last - first + 1))
             return std::nullopt;
     }

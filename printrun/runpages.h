@@ -1,7 +1,7 @@
 #pragma once
 
 #include "composition/sheetrun.h"
-#include "sheet/sheetpage.h"
+#include "sheet/pagesource.h"
 
 #include <QList>
 #include <QString>
@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-// The pages one print run covers: the shown page from the cells on screen,
-// saved or not, the others from their page files, which are only read.
+// The pages one print run covers, read from a PageSource: the shown page as
+// edited, the others from their page files.
 namespace PrintRun {
 
 constexpr int MaxPagesInRun = 9999;
@@ -40,18 +40,10 @@ int lastPageOfRun(int shown, int count);
 // Whether any cell holds more than blanks.
 bool hasText(const SheetPage::Cells &cells);
 
-struct ShownPage {
-    int number = 0;
-    SheetPage::Cells cells;
-};
-
-// Reads pages `first`..`last` of the kind whose page files are named from
-// `stem` in `folder`; the shown page, where it lies in the span, comes from
-// `shown`. A run of the shown page alone keeps it even without text, as a
-// single page always printed. `progress` is told after each page; empty
-// when it cancelled.
-std::optional<RunPages> collectPages(const QString &folder, const QString &stem, int first,
-                                     int last, const std::optional<ShownPage> &shown,
+// Reads pages `first`..`last` of `kind` from `pages`. A run of the shown
+// page alone keeps it even without text, as a single page always printed.
+// `progress` is told after each page; empty when it cancelled.
+std::optional<RunPages> collectPages(const PageSource &pages, int kind, int first, int last,
                                      const SheetRun::Progress &progress = {});
 
 // Every page composed with `prepared`, each starting on a new sheet.

@@ -48,12 +48,10 @@ void searchPage(const SheetPage::Cells &cells, int kind, int page, const QString
     }
 }
 
-// One page to search: its file, or the cells on screen.
+// One page to search.
 struct PageJob {
     int kind = 0;
     int page = 0;
-    QString path;
-    const SheetPage::Cells *shownCells = nullptr;
 };
 
 struct PageFound {
@@ -61,35 +59,29 @@ struct PageFound {
     QString unreadableFile;
 };
 
-PageFound searchJob(const PageJob &job, const QString &needle)
+PageFound searchJob(const PageSource &pages, const PageJob &job, const QString &needle)
 {
     PageFound found;
-    if (job.shownCells) {
-        searchPage(*job.shownCells, job.kind, job.page, needle, found.hits);
-        return found;
-    }
-    const SheetPage::PageRead read = SheetPage::readPageReporting(job.path);
+    const SheetPage::PageRead read = pages.read(job.kind, job.page);
     if (read.unreadable)
-        found.unreadableFile = job.path;
+        found.unreadableFile = pages.path(job.kind, job.page);
     searchPage(read.cells, job.kind, job.page, needle, found.hits);
     return found;
 }
 
-QList<PageJob> pageJobs(const QDir &folder, const ShownPage &shown)
+QList<PageJob> pageJobs(const PageSource &pages)
 {
     QList<PageJob> jobs;
     for (int kind = FirstKind; kind <= LastKind; ++kind) {
-        QList<int> pages = pagesOf(folder, kind);
-        if (kind == shown.kind && !pages.contains(shown.page)) {
-            pages.append(shown.page);
-            std::sort(pages.begin(), pages.end());
+        QList<int> numbers = pagesOf(pages.folder(), kind);
+        // The page on screen counts even before its file exists.
+        if (const auto &shown = pages.shown();
+            shown && shown->kind == kind && !numbers.contains(shown->page)) {
+            numbers.append(shown->page);
+            std::sort(numbers.begin(), numbers.end());
         }
-        const QString stem = labelKind(kind)->stemText();
-        for (int page : std::as_const(pages)) {
-            const bool onScreen = kind == shown.kind && page == shown.page;
-            jobs.append({kind, page, folder.filePath(SheetPage::pageFileName(stem, page)),
-                         onScreen ? &shown.cells : nullptr});
-        }
+        for (int page : std::as_const(numbers))
+            jobs.append({kind, page});
     }
     return jobs;
 }
@@ -123,15 +115,17 @@ QList<int> pagesOf(const QDir &folder, int kind)
     return pages;
 }
 
-Result search(const QDir &folder, const QString &text, const ShownPage &shown)
+Result search(const PageSource &pages, const QString &text)
 {
     Result result;
     const QString needle = folded(text.trimmed());
     if (needle.isEmpty())
         return result;
     // Page files are read on every core; the order of the pages is kept.
-    const QList<PageFound> found = QtConcurrent::blockingMapped(
-        pageJobs(folder, shown), [&needle](const PageJob &job) { return searchJob(job, needle); });
+    const QList<PageFound> found =
+        QtConcurrent::blockingMapped(pageJobs(pages), [&pages, &needle](const PageJob &job) {
+            return searchJob(pages, job, needle);
+        });
     for (const PageFound &page : found) {
         result.hits += page.hits;
         if (!page.unreadableFile.isEmpty())

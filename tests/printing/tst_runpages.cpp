@@ -5,6 +5,7 @@
 #include "composition/pageoutput.h"
 #include "printrun/printrun.h"
 #include "printrun/runpages.h"
+#include "sheet/labelkinds.h"
 #include "tests/common/filefixture.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr int Kind = 2;
 const QString Stem = QStringLiteral("地址");
 
 QString nameOn(int page, int cell)
@@ -57,6 +59,12 @@ class TestRunPages : public QObject
 
     QTemporaryDir m_dir;
 
+    PageSource files() const { return PageSource(QDir(m_dir.path())); }
+    PageSource shownAs(int page, const SheetPage::Cells &cells) const
+    {
+        return PageSource(QDir(m_dir.path()), PageSource::Shown{Kind, page, cells});
+    }
+
     void writePages(const QList<int> &pages) const
     {
         for (int page : pages)
@@ -65,7 +73,11 @@ class TestRunPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { LabelFonts::installKaiSubstitution(); }
+    void initTestCase()
+    {
+        LabelFonts::installKaiSubstitution();
+        QCOMPARE(labelKind(Kind)->stemText(), Stem);
+    }
 
     void init()
     {
@@ -79,8 +91,7 @@ private Q_SLOTS:
     void overflowSheetsFollowTheirPage()
     {
         writePages({1, 2, 3});
-        const std::optional<PrintRun::RunPages> pages =
-            PrintRun::collectPages(m_dir.path(), Stem, 1, 3, std::nullopt);
+        const std::optional<PrintRun::RunPages> pages = PrintRun::collectPages(files(), Kind, 1, 3);
         QVERIFY(pages);
         const SheetRun::Built built = PrintRun::composeRun(kindTwo(3.41), *pages);
         QCOMPARE(built.status, CompositionStatus::Composed);
@@ -96,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(!SheetPage::writePage(m_dir.filePath(SheetPage::pageFileName(Stem, 7)), {}));
         QDir(m_dir.path()).mkdir(SheetPage::pageFileName(Stem, 10)); // cannot be read as a file
         const std::optional<PrintRun::RunPages> pages =
-            PrintRun::collectPages(m_dir.path(), Stem, 3, 12, std::nullopt);
+            PrintRun::collectPages(files(), Kind, 3, 12);
         QVERIFY(pages);
         QCOMPARE(pages->empty, QList<int>({7, 9, 11}));
         QCOMPARE(pages->unreadable.size(), 1);
@@ -127,13 +138,12 @@ private Q_SLOTS:
         for (QStringList &cell : blanks)
             cell = {blank, QString(), blank};
         QVERIFY(!SheetPage::writePage(m_dir.filePath(SheetPage::pageFileName(Stem, 2)), blanks));
-        const std::optional<PrintRun::RunPages> pages =
-            PrintRun::collectPages(m_dir.path(), Stem, 1, 3, std::nullopt);
+        const std::optional<PrintRun::RunPages> pages = PrintRun::collectPages(files(), Kind, 1, 3);
         QCOMPARE(pages->empty, QList<int>{2});
         QCOMPARE(sheetStarts(PrintRun::composeRun(kindTwo(2), *pages).run),
                  QStringList({"1:1", "3:1"}));
         const std::optional<PrintRun::RunPages> shown =
-            PrintRun::collectPages(m_dir.path(), Stem, 1, 3, PrintRun::ShownPage{2, blanks});
+            PrintRun::collectPages(shownAs(2, blanks), Kind, 1, 3);
         QCOMPARE(shown->empty, QList<int>{2});
     }
 
@@ -144,14 +154,14 @@ private Q_SLOTS:
         writePages({2, 3});
         SheetPage::Cells unsaved = filledPage(99);
         const std::optional<PrintRun::RunPages> pages =
-            PrintRun::collectPages(m_dir.path(), Stem, 2, 4, PrintRun::ShownPage{2, unsaved});
+            PrintRun::collectPages(shownAs(2, unsaved), Kind, 2, 4);
         QCOMPARE(sheetStarts(PrintRun::composeRun(kindTwo(2), *pages).run),
                  QStringList({"99:1", "3:1"}));
         QCOMPARE(pages->empty, QList<int>{4});
 
         // Alone, the shown page prints even without text, as always.
         const std::optional<PrintRun::RunPages> alone =
-            PrintRun::collectPages(m_dir.path(), Stem, 5, 5, PrintRun::ShownPage{5, {}});
+            PrintRun::collectPages(shownAs(5, {}), Kind, 5, 5);
         QCOMPARE(alone->pages.size(), 1);
         QCOMPARE(PrintRun::lastPageOfRun(5, 0), 5);
         QCOMPARE(PrintRun::lastPageOfRun(5, 1), 5);
@@ -161,8 +171,7 @@ private Q_SLOTS:
     void cancelledPdfLeavesNoFile()
     {
         writePages({1, 2, 3});
-        const std::optional<PrintRun::RunPages> pages =
-            PrintRun::collectPages(m_dir.path(), Stem, 1, 3, std::nullopt);
+        const std::optional<PrintRun::RunPages> pages = PrintRun::collectPages(files(), Kind, 1, 3);
         const SheetRun run = PrintRun::composeRun(kindTwo(2), *pages).run;
         const QString fresh = m_dir.filePath(QStringLiteral("new.pdf"));
         const OutputResult cancelled =
@@ -187,8 +196,8 @@ private Q_SLOTS:
 
     void cancelledReadingGivesNothing()
     {
-        QVERIFY(!PrintRun::collectPages(m_dir.path(), Stem, 1, 50, std::nullopt,
-                                        [](int done, int) { return done < 3; }));
+        QVERIFY(
+            !PrintRun::collectPages(files(), Kind, 1, 50, [](int done, int) { return done < 3; }));
     }
 };
 

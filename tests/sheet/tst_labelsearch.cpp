@@ -52,7 +52,7 @@ class TestLabelSearch : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    ShownPage m_shown;
+    PageSource::Shown m_shown;
 
 private Q_SLOTS:
     void initTestCase()
@@ -100,14 +100,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        const Result result = search(QDir(m_dir.path()), text, m_shown);
+        const Result result = search(PageSource(QDir(m_dir.path()), m_shown), text);
         QCOMPARE(places(result), expected);
         QVERIFY(result.unreadableFiles.isEmpty());
     }
 
     void hitCarriesTheLabelsLines()
     {
-        const Result result = search(QDir(m_dir.path()), QStringLiteral("李四"), m_shown);
+        const Result result =
+            search(PageSource(QDir(m_dir.path()), m_shown), QStringLiteral("李四"));
         QCOMPARE(result.hits.size(), 1);
         QCOMPARE(result.hits[0].lines,
                  (QStringList{QStringLiteral("李四"), QStringLiteral("民國39年"),
@@ -116,9 +117,9 @@ private Q_SLOTS:
 
     void shownPageWithoutFileIsSearched()
     {
-        ShownPage shown{3, 9, {}};
+        PageSource::Shown shown{3, 9, {}};
         shown.cells[69] = {QStringLiteral("張三")};
-        const Result result = search(QDir(m_dir.path()), QStringLiteral("張三"), shown);
+        const Result result = search(PageSource(QDir(m_dir.path()), shown), QStringLiteral("張三"));
         QCOMPARE(places(result), QStringList{"3/9/70"});
         QVERIFY(!QFile::exists(pagePath(m_dir, 3, 9)));
     }
@@ -128,7 +129,7 @@ private Q_SLOTS:
     void filesAreOnlyRead()
     {
         const QMap<QString, QByteArray> before = folderBytes(m_dir);
-        search(QDir(m_dir.path()), QStringLiteral("王"), m_shown);
+        search(PageSource(QDir(m_dir.path()), m_shown), QStringLiteral("王"));
         QCOMPARE(folderBytes(m_dir), before);
     }
 };
