@@ -19,9 +19,35 @@ bool isCsv(const QString &fileName)
     return QFileInfo(fileName).suffix().compare(u"csv", Qt::CaseInsensitive) == 0;
 }
 
-QString cannotRead(const QFile &file)
+ListRead readOpened(QFile &file, const ListProgress &progress)
 {
-    return QStringLiteral("無法讀取檔案：%1").arg(file.errorString());
+    if (file.size() > ListLimits::MaxFileBytes)
+        return ListRead::refused(ListLimits::fileTooLarge(file.size()));
+    const QByteArray head = file.peek(CompoundFileMagic.size());
+    if (head.startsWith(ZipMagic))
+        return readXlsxFirstSheet(&file, progress);
+    if (head.startsWith(CompoundFileMagic))
+        return ListRead::refused(QStringLiteral(
+            "這是舊版 Excel 活頁簿（.xls）或加密的活頁簿，無法讀取。請在 Excel 另存為 .xlsx 或 CSV 檔。"));
+    if (QFileInfo(file.fileName()).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0)
+        return ListRead::refused(
+            QStringLiteral("這個檔案不是完整的 Excel 活頁簿（.xlsx），可能已損壞。"));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ListRead::refused(file.errorString());
+    return readListText(std::move(bytes), file.fileName(), progress);
+}
+
+ListRead readFile(const QString &path, const ListProgress &progress)
+{
+    // A pipe would be waited on for ever, a device read without end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return ListRead::refused(QStringLiteral("這不是一般的檔案，無法匯入。"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ListRead::refused(file.errorString());
+    return readOpened(file, progress);
 }
 
 } // namespace
@@ -42,26 +68,8 @@ ListRead readListText(QByteArray bytes, const QString &fileName, const ListProgr
 
 ListRead readListFile(const QString &path, const ListProgress &progress)
 {
-    // A pipe would be waited on for ever, a device read without end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return ListRead::refused(QStringLiteral("這不是一般的檔案，無法匯入。"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ListRead::refused(cannotRead(file));
-    if (file.size() > ListLimits::MaxFileBytes)
-        return ListRead::refused(ListLimits::fileTooLarge(file.size()));
-    const QByteArray head = file.peek(CompoundFileMagic.size());
-    if (head.startsWith(ZipMagic))
-        return readXlsxFirstSheet(&file, progress);
-    if (head.startsWith(CompoundFileMagic))
-        return ListRead::refused(QStringLiteral(
-            "這是舊版 Excel 活頁簿（.xls）或加密的活頁簿，無法讀取。請在 Excel 另存為 .xlsx 或 CSV 檔。"));
-    if (QFileInfo(path).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0)
-        return ListRead::refused(
-            QStringLiteral("這個檔案不是完整的 Excel 活頁簿（.xlsx），可能已損壞。"));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ListRead::refused(cannotRead(file));
-    return readListText(std::move(bytes), path, progress);
+    ListRead read = readFile(path, progress);
+    if (read.failure)
+        read.failure->path = path;
+    return read;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/filefailure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,13 +22,19 @@ struct ListRow {
 // the same rows.
 struct ListRead {
     QList<ListRow> rows;
-    QString problem; // Traditional Chinese, for the user; empty on success
+    // Why the list could not be read, in Traditional Chinese; the path is
+    // the file's, empty for text that came from no file (the clipboard).
+    FileResult failure;
     QString notice; // what was left unread, for the user; empty when nothing was
-    bool cancelled = false; // the user stopped the read: no rows, no problem
+    bool cancelled = false; // the user stopped the read: no rows, no failure
 
-    bool ok() const { return problem.isEmpty() && !cancelled; }
+    bool ok() const { return !failure && !cancelled; }
+    QString reason() const { return failure ? failure->reason : QString(); }
 
-    static ListRead refused(const QString &problem) { return {{}, problem, {}, false}; }
+    static ListRead refused(const QString &reason)
+    {
+        return {{}, FileFailure{{}, reason, FileFailure::Action::Read}, {}, false};
+    }
     static ListRead stopped() { return {{}, {}, {}, true}; }
 };
 

@@ -146,7 +146,7 @@ void MainWindow::pasteClipboard()
     // line break or a quote.
     const ListRead read = DelimitedText::parse(QGuiApplication::clipboard()->text(), u'\t');
     if (!read.ok()) {
-        UserMessages::showError(this, read.problem);
+        UserMessages::showError(this, read.reason());
         return;
     }
     QList<LabelFill::Row> rows;
@@ -185,7 +185,7 @@ void MainWindow::importList()
     if (read.cancelled)
         return;
     if (!read.ok()) {
-        showFailure({path, read.problem, FileFailure::Action::Read});
+        showFailure(*read.failure);
         return;
     }
     ListImportDialog dialog(kind(), read.rows, this);

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         cells += row.fields.size();
     QTextStream(stdout) << (peakKb() - peakBefore) << ' ' << cpu << ' ' << read.rows.size() << ' '
                         << cells << ' ' << int(Instrumented) << '\n'
-                        << read.problem << '\n'
+                        << read.reason() << '\n'
                         << read.notice << Qt::endl;
     return 0;
 }

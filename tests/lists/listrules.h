@@ -17,7 +17,7 @@ inline QString broken(const ListRead &read, Source source)
 {
     if (read.cancelled)
         return QStringLiteral("cancelled unasked");
-    if (!read.problem.isEmpty())
+    if (read.failure)
         return read.rows.isEmpty() && read.notice.isEmpty()
             ? QString()
             : QStringLiteral("rows or a notice beside a problem");

@@ -5,6 +5,7 @@
 #include "xlsxfixture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void workbookCellValues();
     void unreadableFiles_data();
     void unreadableFiles();
+    void aMissingFileIsAFailureOfThatFile();
     void columnsPastZKeepTheirPlace();
     void fuzzFindingsKeepTheRules_data();
     void fuzzFindingsKeepTheRules();
@@ -116,7 +118,7 @@ void TestListFile::sameRowsFromEveryFormat()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const ListRead read = readListFile(write(name, bytes));
-    QVERIFY2(read.ok(), qPrintable(read.problem));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(describe(read.rows), describe(ListRows));
 }
 
@@ -151,7 +153,7 @@ void TestListFile::separatorsAndQuoting()
     QFETCH(QString, text);
     QFETCH(QString, rows);
     const ListRead read = readListFile(write(QStringLiteral("text.csv"), text.toUtf8()));
-    QVERIFY2(read.ok(), qPrintable(read.problem));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(describe(read.rows), rows);
 }
 
@@ -188,7 +190,7 @@ void TestListFile::workbookCellValues()
     XlsxFixture::setSheetRows(parts, "<row r=\"2\">" + cells + "</row>");
     const ListRead read =
         readListFile(write(QStringLiteral("values.xlsx"), XlsxFixture::zipBytes(parts)));
-    QVERIFY2(read.ok(), qPrintable(read.problem));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(describe(read.rows), row);
 }
 
@@ -249,9 +251,26 @@ void TestListFile::unreadableFiles()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const ListRead read = readListFile(write(name, bytes));
-    QVERIFY2(read.problem.contains(reason), qPrintable(read.problem));
+    const QString path = write(name, bytes);
+    const ListRead read = readListFile(path);
+    QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
     QVERIFY(read.rows.isEmpty());
+    QCOMPARE(read.failure->path, path);
+    QCOMPARE(read.failure->action, FileFailure::Action::Read);
+}
+
+// The window words it as every failed read: the file's path, then the
+// system's reason, said once.
+void TestListFile::aMissingFileIsAFailureOfThatFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("沒有這個名單.csv"));
+    const ListRead read = readListFile(path);
+    QVERIFY(read.failure);
+    QCOMPARE(read.failure->path, path);
+    QCOMPARE(read.failure->action, FileFailure::Action::Read);
+    QVERIFY2(!read.reason().contains(QStringLiteral("無法讀取")), qPrintable(read.reason()));
+    QVERIFY(read.failure->text().startsWith(QStringLiteral("無法讀取檔案：")
+                                            + QDir::toNativeSeparators(path)));
 }
 
 // Columns AA and AB come after Z, not over A and B.
@@ -262,7 +281,7 @@ void TestListFile::columnsPastZKeepTheirPlace()
         fields.append(QStringLiteral("欄%1").arg(column));
     const QList<ListRow> rows{{1, fields}};
     const ListRead read = readListFile(write(QStringLiteral("wide.xlsx"), workbookBytes(rows)));
-    QVERIFY2(read.ok(), qPrintable(read.problem));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(describe(read.rows), describe(rows));
 }
 
@@ -293,8 +312,8 @@ void TestListFile::fuzzFindingsKeepTheRules()
     const ListRead read = readXlsxFirstSheet(&device);
     QVERIFY2(ListRules::broken(read, ListRules::Source::Workbook).isEmpty(),
              qPrintable(ListRules::broken(read, ListRules::Source::Workbook)));
-    QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
-    QCOMPARE(readListFile(write(QStringLiteral("finding.xlsx"), bytes)).problem, read.problem);
+    QVERIFY2(read.reason().contains(problem), qPrintable(read.reason()));
+    QCOMPARE(readListFile(write(QStringLiteral("finding.xlsx"), bytes)).reason(), read.reason());
 }
 
 void TestListFile::aLongReadTellsItsProgressAndStopsWhenTold_data()
@@ -322,7 +341,7 @@ void TestListFile::aLongReadTellsItsProgressAndStopsWhenTold()
         steps.append({done, total});
         return true;
     });
-    QVERIFY2(whole.ok(), qPrintable(whole.problem));
+    QVERIFY2(whole.ok(), qPrintable(whole.reason()));
     QCOMPARE(whole.rows.size(), 50000);
     QVERIFY(steps.size() >= 4);
     for (qsizetype i = 1; i < steps.size(); ++i) {
@@ -335,7 +354,7 @@ void TestListFile::aLongReadTellsItsProgressAndStopsWhenTold()
     QVERIFY(stopped.cancelled);
     QVERIFY(!stopped.ok());
     QVERIFY(stopped.rows.isEmpty());
-    QVERIFY(stopped.problem.isEmpty());
+    QVERIFY(!stopped.failure);
     QCOMPARE(calls, 3);
 }
 
