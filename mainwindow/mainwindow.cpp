@@ -10,12 +10,12 @@
 #include "mainwindow/gridzoom.h"
 #include "mainwindow/kindthumbnail.h"
 #include "mainwindow/labelcell.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/pagenumber.h"
 #include "mainwindow/splashwindow.h"
 #include "mainwindow/supportwindow.h"
 #include "mainwindow/windowplacement.h"
 #include "printrun/printrun.h"
-#include "sheet/labelfields.h"
 #include "sheet/labelkinds.h"
 #include "sheet/sheetpage.h"
 #include "sheet/sysini.h"
@@ -179,28 +179,6 @@ void MainWindow::focusCellTop(const QString &number)
 {
     if (LabelCell *memo = cellNamed(number))
         memo->focusTop();
-}
-
-void MainWindow::fillDialogFromCell(const QString &number)
-{
-    const LabelCell *memo = cellNamed(number);
-    if (!memo || !m_labelDialog)
-        return;
-    const QString seat = memo->line(1);
-    if (kind() == 3 && !seat.isEmpty())
-        UserMessages::inform(this, seat);
-    m_labelDialog->setFields(kind(), fieldsFromCell(kind(), memo->lines()));
-}
-
-void MainWindow::writeDialogToCell(const QString &number)
-{
-    LabelCell *memo = cellNamed(number);
-    if (!memo || !m_labelDialog)
-        return;
-    const QStringList lines = cellFromFields(kind(), m_labelDialog->fields(kind()));
-    if (!SheetPage::sameStoredLines(lines, memo->lines()))
-        pushCellEdit({{page(), memo->number(), lines}}, QStringLiteral("編輯標籤"));
-    focusCellTop(number);
 }
 
 void MainWindow::chooseKind(int kind)

@@ -31,6 +31,7 @@ class QPushButton;
 class QToolButton;
 class TextStylePanel;
 class LabelDialog;
+class LabelEditing;
 class SupportWindow;
 class SplashWindow;
 class LabelCell;
@@ -119,12 +120,9 @@ public:
     int readKind();
     void showKindControls();
     void focusCellTop(const QString &number);
-    // Fill the editing dialog from cell `number` / write it back into the cell.
-    void fillDialogFromCell(const QString &number);
-    void writeDialogToCell(const QString &number);
 
     // The label editing dialog, created once at start-up after this window.
-    void setEditor(LabelDialog *editor) { m_labelDialog = editor; }
+    void setEditor(LabelDialog *editor);
     // The splash and support windows, created once at start-up.
     void setSplash(SplashWindow *splash) { m_splash = splash; }
     void setSupport(SupportWindow *support) { m_support = support; }
@@ -186,7 +184,6 @@ private:
     void setUpEntry();
     void turnPage(int step);
     void pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action);
-    QStringList previousCellLines(int number) const;
     // A fill across pages (mainwindow_fill.cpp): the document's passes of
     // page writes under the progress dialog, and what came of them told.
     bool applyFill(const PageDocument::FillPlan &fill, const QString &action);
@@ -216,6 +213,7 @@ private:
     PageDocument *m_document = nullptr;
 
     LabelDialog *m_labelDialog = nullptr;
+    std::unique_ptr<LabelEditing> m_labelEditing;
     SplashWindow *m_splash = nullptr;
     SupportWindow *m_support = nullptr;
     FindBox *m_findBox = nullptr;

@@ -6,6 +6,7 @@
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/cutmark.h"
 #include "mainwindow/labelcell.h"
+#include "mainwindow/labelediting.h"
 #include "printrun/printrun.h"
 
 // The children outlive this body: the undo stack clears itself as it

@@ -11,8 +11,8 @@
 #include "lists/listfile.h"
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/labelcell.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/listimportdialog.h"
-#include "sheet/labelfields.h"
 #include "sheet/sheetpage.h"
 
 #include <QAction>
@@ -72,35 +72,20 @@ void MainWindow::turnPage(int step)
         previousPage();
 }
 
-QStringList MainWindow::previousCellLines(int number) const
+void MainWindow::setEditor(LabelDialog *editor)
 {
-    if (number > 1)
-        return m_document->cell(number - 1);
-    if (page() > 1)
-        return m_document->cellsOfPage(page() - 1)[SheetPage::CellCount - 1];
-    return {};
+    m_labelDialog = editor;
+    m_labelEditing = std::make_unique<LabelEditing>(*m_document, *editor, this);
 }
 
 void MainWindow::editCell(int number, const QString &typed, bool fromKeyboard)
 {
-    // An open dialog is never opened again inside itself (its type-ahead
-    // sends what is typed meanwhile into its field).
-    if (!m_labelDialog || m_labelDialog->isVisible())
+    if (!m_labelEditing || m_labelEditing->isOpen())
         return;
-    const QString text = QString::number(number);
     m_grid->setCurrentCell(number);
-    fillDialogFromCell(text);
-    const QStringList previous = previousCellLines(number);
-    m_labelDialog->setPreviousFields(fieldsFromCell(kind(), previous));
-    // Seats are given out in order: an empty cell after a seat offers the next one.
-    if (kind() == 3 && !m_document->hasText(number) && !SheetPage::lineOf(previous, 0).isEmpty())
-        m_labelDialog->setFields(kind(),
-                                 LabelFill::followingSeat(fieldsFromCell(kind(), previous)));
-    if (!typed.isEmpty())
-        m_labelDialog->startWith(typed);
-    if (m_labelDialog->exec() != LabelDialog::SaveResult)
+    if (!m_labelEditing->edit(number, typed))
         return;
-    writeDialogToCell(text);
+    focusCellTop(QString::number(number));
     if (number < SheetPage::CellCount) {
         m_grid->setCurrentCell(number + 1);
     } else if (fromKeyboard) {

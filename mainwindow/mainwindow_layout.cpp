@@ -16,6 +16,7 @@
 #include "mainwindow/gridscrollarea.h"
 #include "mainwindow/kindthumbnail.h"
 #include "mainwindow/kindthumbnails.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/pagecountfield.h"
 #include "mainwindow/pagenumber.h"
 #include "mainwindow/windowplacement.h"

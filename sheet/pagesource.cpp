@@ -5,8 +5,7 @@
 PageSource::PageSource(QDir folder, std::optional<Shown> shown)
     : m_folder(std::move(folder))
     , m_shown(std::move(shown))
-{
-}
+{ }
 
 bool PageSource::isShown(int kind, int page) const
 {

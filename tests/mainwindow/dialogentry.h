@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/labeldialog.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/mainwindow.h"
 
 // Gives the window an editing dialog and changes cells through it, as 存檔
@@ -22,7 +23,7 @@ public:
         LabelFields fields;
         fields.name = name;
         m_editor.setFields(m_window.kind(), fields);
-        m_window.writeDialogToCell(QString::number(cell));
+        LabelEditing(*m_window.document(), m_editor, &m_window).store(cell);
     }
 
 private:

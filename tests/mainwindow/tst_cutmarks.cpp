@@ -10,6 +10,7 @@
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/cutmark.h"
 #include "mainwindow/labelcell.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/mainwindow.h"
 #include "sheet/labelfields.h"
 #include "tests/common/workdir.h"
@@ -93,14 +94,14 @@ private Q_SLOTS:
 
         // An edit through the editing dialog judges the cell again.
         LabelDialog editor(&window);
-        window.setEditor(&editor);
-        window.fillDialogFromCell(QStringLiteral("7"));
+        LabelEditing editing(*window.document(), editor, &window);
+        editing.show(7);
         editor.setFields(2, fieldsFromCell(2, {"林志明", "", "台北市"}));
-        window.writeDialogToCell(QStringLiteral("7"));
+        editing.store(7);
         QVERIFY(markedCells(window).isEmpty());
         QVERIFY(window.grid()->cell(7)->toolTip().isEmpty());
         editor.setFields(2, fieldsFromCell(2, {"林志明", "", QString::fromUtf8(LongAddress)}));
-        window.writeDialogToCell(QStringLiteral("7"));
+        editing.store(7);
         QCOMPARE(markedCells(window), QList<int>{7});
     }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/cellgrid.h"
 #include "mainwindow/kindthumbnail.h"
 #include "mainwindow/labelcell.h"
+#include "mainwindow/labelediting.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/common/messagelog.h"
 #include "tests/common/startedwindow.h"
@@ -491,7 +492,8 @@ private Q_SLOTS:
         window.setEditor(&editor);
         window.startUp();
         QCOMPARE(editor.activePage(), 2);
-        window.fillDialogFromCell(QStringLiteral("1"));
+        LabelEditing editing(*window.document(), editor, &window);
+        editing.show(1);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].text, QStringLiteral("A區3排12號"));
         LabelFields expected;
@@ -500,10 +502,10 @@ private Q_SLOTS:
         expected.row = QStringLiteral("3");
         expected.number = QStringLiteral("12");
         QVERIFY(editor.fields(3) == expected);
-        window.fillDialogFromCell(QStringLiteral("2")); // no seat: no message, fields emptied
+        editing.show(2); // no seat: no message, fields emptied
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(editor.fields(3).zone, QString());
-        window.writeDialogToCell(QStringLiteral("2"));
+        editing.store(2);
         QCOMPARE(window.grid()->cell(2)->lines(),
                  (QStringList{QStringLiteral("王"), QStringLiteral("0號")}));
     }
@@ -533,7 +535,7 @@ private Q_SLOTS:
         LabelFields fields;
         fields.name = QStringLiteral("陳美玲");
         editor.setFields(1, fields);
-        window.writeDialogToCell(QStringLiteral("3"));
+        LabelEditing(*window.document(), editor, &window).store(3);
         messages.answer = answer;
         window.exitProgram();
         QCOMPARE(messages.shown.size(), 1);
@@ -563,7 +565,7 @@ private Q_SLOTS:
         LabelFields typed;
         typed.name = QStringLiteral("林志明");
         editor.setFields(1, typed);
-        window.writeDialogToCell(QStringLiteral("3"));
+        LabelEditing(*window.document(), editor, &window).store(3);
         QVERIFY(window.hasUnsavedChanges());
         messages.answer = UserMessages::Answer::Yes;
         const auto saved = QFile::permissions(dir.path(QString()));
