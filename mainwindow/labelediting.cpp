@@ -17,8 +17,7 @@ LabelEditing::LabelEditing(PageDocument &document, LabelDialog &dialog, QWidget 
     : m_document(document)
     , m_dialog(dialog)
     , m_parent(parent)
-{
-}
+{ }
 
 QStringList LabelEditing::labelBefore(int number) const
 {
@@ -40,8 +39,7 @@ void LabelEditing::show(int number)
     const QStringList before = labelBefore(number);
     m_dialog.setPreviousFields(fieldsFromCell(kind, before));
     // Seats are given out in order: an empty cell after a seat offers the next one.
-    if (kind == SeatKind && !m_document.hasText(number)
-        && !SheetPage::lineOf(before, 0).isEmpty())
+    if (kind == SeatKind && !m_document.hasText(number) && !SheetPage::lineOf(before, 0).isEmpty())
         m_dialog.setFields(kind, LabelFill::followingSeat(fieldsFromCell(kind, before)));
 }
 
