@@ -23,8 +23,13 @@ void PageCountField::setCount(int count)
     setText(PageNumber::format(m_count));
 }
 
-void PageCountField::commit()
+int PageCountField::count() const
 {
     const std::optional<int> typed = PageNumber::parseCount(text());
-    setCount(typed ? *typed : m_count);
+    return typed ? std::clamp(*typed, 0, Largest) : m_count;
+}
+
+void PageCountField::commit()
+{
+    setCount(count());
 }

@@ -14,7 +14,9 @@ public:
 
     explicit PageCountField(QWidget *parent = nullptr);
 
-    int count() const { return m_count; }
+    // What the field holds now, Enter or not: the buttons that start a run
+    // take no focus, so the field is never left before one is clicked.
+    int count() const;
     void setCount(int count);
 
 private:

@@ -162,6 +162,32 @@ private Q_SLOTS:
         QVERIFY(m_shown.isEmpty());
     }
 
+    // The bottom buttons take no focus, so the field is never left before
+    // 預覽列印 is clicked: the run counts what the field holds, Enter or not.
+    void pageCountCountsAsTypedWithoutEnter()
+    {
+        WorkDir dir;
+        dir.write(QStringLiteral("姓名1.ini"), "[1]\r\n0=第一頁\r\n");
+        dir.write(QStringLiteral("姓名2.ini"), "[1]\r\n0=第二頁\r\n");
+        MainWindow window;
+        window.show();
+        window.startUp();
+        auto *count = window.findChild<QLineEdit *>(QStringLiteral("edt6"));
+        QTest::mouseClick(count, Qt::LeftButton);
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("2"));
+        auto *previewButton = window.findChild<QPushButton *>(QStringLiteral("btn1"));
+
+        QList<ComposedPage> sheets;
+        onModal([&] { QTest::mouseClick(previewButton, Qt::LeftButton); },
+                [&](QWidget *modal) {
+                    sheets = qobject_cast<PreviewWindow *>(modal)->pages();
+                    modal->close();
+                });
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[1].labels[0].boxes[0].text, QStringLiteral("第二頁"));
+    }
+
     void pageCountShowsGroupedWholeNumbers_data()
     {
         QTest::addColumn<QString>("typed");
