@@ -4,6 +4,7 @@
 #include "sheet/datafolder.h"
 #include "sheet/labelkinds.h"
 
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QUndoStack>
 
@@ -64,8 +65,21 @@ FileResult PageDocument::load(int kind, int page)
     return read.unreadable;
 }
 
+bool PageDocument::hasNothingToSave() const
+{
+    // A page without a file that holds nothing: turning or changing kind
+    // through empty pages leaves no empty page files behind.
+    if (QFileInfo::exists(fileName()))
+        return false;
+    const QList<int> numbers = allCells();
+    return std::none_of(numbers.begin(), numbers.end(),
+                        [this](int number) { return hasText(number); });
+}
+
 FileResult PageDocument::save(QString *damagedCopy)
 {
+    if (hasNothingToSave())
+        return {};
     if (FileResult failure = writePage(m_page, m_cells, damagedCopy))
         return failure;
     m_stored = m_cells;

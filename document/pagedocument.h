@@ -71,6 +71,7 @@ public:
     // A file that exists but cannot be read gives empty cells and says why.
     FileResult load(int kind, int page);
     // Writes the cells to the page's file; then they are no longer modified.
+    // A page without a file that holds nothing is not written.
     // `damagedCopy` gets the path of a copy kept of a damaged file.
     [[nodiscard]] FileResult save(QString *damagedCopy = nullptr);
     // Every page file written for the document: a save, a fill and the undo
@@ -147,6 +148,7 @@ Q_SIGNALS:
 private:
     friend class CellEdit;
     friend class FillStep;
+    bool hasNothingToSave() const;
     // Sets the lines of cells, as a step of the history that shows there.
     void apply(const QList<Change> &changes);
     void showPage(int page, const SheetPage::Cells &cells);

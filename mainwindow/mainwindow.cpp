@@ -183,7 +183,10 @@ void MainWindow::focusCellTop(const QString &number)
 
 void MainWindow::chooseKind(int kind)
 {
-    showKindPage(kind, 1);
+    // Another kind's sheet starts at its first sticker, not where typing
+    // in the kind before it ended.
+    if (showKindPage(kind, 1))
+        m_grid->setCurrentCell(1);
 }
 
 bool MainWindow::showKindPage(int kind, int page)

@@ -132,7 +132,25 @@ private Q_SLOTS:
         QCOMPARE(s.window.page(), 2);
         s.window.chooseKind(1);
         QCOMPARE(s.window.page(), 1);
-        QVERIFY(s.dir.exists(QStringLiteral("姓名2.ini")));
+        QVERIFY(!s.dir.exists(QStringLiteral("姓名2.ini"))); // it held nothing
+    }
+
+    // Typing stopped at cell 12 of kind 1; kind 2 starts at its first
+    // sticker, and a folder that holds nothing gains no empty page file.
+    void kindChangeStartsAtCellOneAndWritesNoEmptyPage()
+    {
+        StartedWindow s;
+        QTest::keyClick(s.window.grid(), Qt::Key_Down);
+        QTest::keyClick(s.window.grid(), Qt::Key_Down);
+        QTest::keyClick(s.window.grid(), Qt::Key_Right);
+        QCOMPARE(s.window.grid()->currentCell(), 12);
+
+        QTest::mouseClick(s.window.findChild<QLabel *>(QStringLiteral("img2")), Qt::LeftButton);
+        QCOMPARE(s.window.kind(), 2);
+        QCOMPARE(s.window.grid()->currentCell(), 1);
+        QCOMPARE(QDir(s.dir.path(QString())).entryList(QDir::Files),
+                 QStringList{QStringLiteral("sys.ini")});
+        QVERIFY(s.messages.shown.isEmpty());
     }
 
     void nextPageSavesThePageLeft()
@@ -146,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(cellLine(s.window, 70, 0), QString());
         s.window.previousPage();
         QCOMPARE(s.window.page(), 1);
-        QVERIFY(s.dir.exists(QStringLiteral("姓名2.ini")));
+        QVERIFY(!s.dir.exists(QStringLiteral("姓名2.ini"))); // nothing to save there
         QCOMPARE(cellLine(s.window, 70, 0), QStringLiteral("王小明"));
     }
 
@@ -261,6 +279,7 @@ private Q_SLOTS:
     void heldPageButtonStopsAtAFailedSave()
     {
         StartedWindow s;
+        s.window.document()->edit({{1, {QStringLiteral("王小明")}}}, QString());
         const auto saved = QFile::permissions(s.dir.path(QString()));
         QFile::setPermissions(s.dir.path(QString()), QFile::ReadOwner | QFile::ExeOwner);
         auto *btnup = s.window.findChild<QToolButton *>(QStringLiteral("btnup"));
@@ -276,20 +295,23 @@ private Q_SLOTS:
     void heldPageButtonTurnsSeveralPages()
     {
         StartedWindow s;
+        s.window.document()->edit({{1, {QStringLiteral("王小明")}}}, QString());
         auto *btnup = s.window.findChild<QToolButton *>(QStringLiteral("btnup"));
         QTest::mousePress(btnup, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(s.window.page() > 3,
                                  10000); // the 400 ms delay, then 100 ms repeats
         QTest::mouseRelease(btnup, Qt::LeftButton);
         QVERIFY(s.window.page() > 3);
-        for (int page = 1; page < s.window.page(); ++page)
-            QVERIFY(s.dir.exists(QStringLiteral("姓名%1.ini").arg(page)));
+        QVERIFY(s.dir.read(QStringLiteral("姓名1.ini")).contains("0=王小明"));
+        for (int page = 2; page < s.window.page(); ++page) // empty, nothing to save
+            QVERIFY(!s.dir.exists(QStringLiteral("姓名%1.ini").arg(page)));
         QVERIFY(s.messages.shown.isEmpty());
     }
 
     void failedModeWriteKeepsKind()
     {
         StartedWindow s({StartedWindow::kind(2)});
+        s.window.document()->edit({{1, {QStringLiteral("王小明")}}}, QString());
         QFile::setPermissions(s.dir.path(QStringLiteral("sys.ini")), QFile::ReadOwner);
         s.window.chooseKind(3);
         QCOMPARE(s.messages.shown.size(), 1);
