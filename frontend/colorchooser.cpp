@@ -78,9 +78,8 @@ void ColorChooser::pick(int value)
 
 QString ColorChooser::describe() const
 {
-    const std::optional<QColor> color = WinColor::toColor(m_value);
-    if (!color)
-        return QStringLiteral("無顏色");
-    const QString name = ColorPalette::nameOf(m_value);
-    return name.isEmpty() ? color->name(QColor::HexRgb).toUpper() : name;
+    // The ink the text prints in: a style with no colour stored prints black.
+    const QColor ink = WinColor::inkColor(m_value);
+    const QString name = ColorPalette::nameOf(WinColor::fromColor(ink));
+    return name.isEmpty() ? ink.name(QColor::HexRgb).toUpper() : name;
 }

@@ -5,8 +5,8 @@ class QRect;
 
 namespace ColorSwatch {
 
-// Fills rect with the colour of a WinColor value inside a thin frame; a
-// value without a colour shows as a white swatch crossed out in red.
+// Fills rect with the ink a WinColor value prints in, inside a thin frame
+// (black for a value that names no colour, as it prints).
 void paint(QPainter &painter, const QRect &rect, int value);
 
 } // namespace ColorSwatch

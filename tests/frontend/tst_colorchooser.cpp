@@ -17,6 +17,14 @@ QToolButton *swatchNamed(const ColorChooser &chooser, const QString &name)
     return nullptr;
 }
 
+// The colour painted in the middle of the chooser's field.
+QColor swatchCentre(ColorChooser &chooser)
+{
+    chooser.resize(chooser.sizeHint());
+    const QImage picture = chooser.grab().toImage();
+    return picture.pixelColor(picture.width() / 2 - 6, picture.height() / 2);
+}
+
 } // namespace
 
 class TestColorChooser : public QObject
@@ -33,11 +41,14 @@ private Q_SLOTS:
     void keysPickASwatch();
 };
 
+// A first start stores no colour, and the text prints black: the field
+// shows black, and keeps the value as it was.
 void TestColorChooser::startsWithNoColour()
 {
     ColorChooser chooser;
     QCOMPARE(chooser.value(), 536870911);
-    QCOMPARE(chooser.toolTip(), QStringLiteral("無顏色"));
+    QCOMPARE(chooser.toolTip(), QStringLiteral("黑色"));
+    QCOMPARE(swatchCentre(chooser), QColor(Qt::black));
     QCOMPARE(chooser.sizeHint(), QSize(47, 21));
 }
 
@@ -45,26 +56,33 @@ void TestColorChooser::keepsAnyValueAndShowsIt_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("black") << 0 << QStringLiteral("黑色");
-    QTest::newRow("red is the low byte") << 0x0000ff << QStringLiteral("紅色");
-    QTest::newRow("blue is the third byte") << 0xff0000 << QStringLiteral("藍色");
-    QTest::newRow("off the palette") << 0x123456 << QStringLiteral("#563412");
-    QTest::newRow("no colour") << 536870911 << QStringLiteral("無顏色");
-    QTest::newRow("system colour") << -16777201 << QStringLiteral("無顏色");
-    QTest::newRow("int min") << std::numeric_limits<int>::min() << QStringLiteral("無顏色");
-    QTest::newRow("int max") << std::numeric_limits<int>::max() << QStringLiteral("無顏色");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("black") << 0 << QStringLiteral("黑色") << QColor(0, 0, 0);
+    QTest::newRow("red is the low byte") << 0x0000ff << QStringLiteral("紅色") << QColor(255, 0, 0);
+    QTest::newRow("blue is the third byte")
+        << 0xff0000 << QStringLiteral("藍色") << QColor(0, 0, 255);
+    QTest::newRow("off the palette")
+        << 0x123456 << QStringLiteral("#563412") << QColor(0x56, 0x34, 0x12);
+    // Values that name no colour show the ink they print in.
+    QTest::newRow("no colour") << 536870911 << QStringLiteral("黑色") << QColor(0, 0, 0);
+    QTest::newRow("system colour") << -16777201 << QStringLiteral("#0F0000") << QColor(0x0f, 0, 0);
+    QTest::newRow("int min") << std::numeric_limits<int>::min() << QStringLiteral("黑色")
+                             << QColor(0, 0, 0);
+    QTest::newRow("int max") << std::numeric_limits<int>::max() << QStringLiteral("白色")
+                             << QColor(255, 255, 255);
 }
 
 void TestColorChooser::keepsAnyValueAndShowsIt()
 {
     QFETCH(int, value);
     QFETCH(QString, shown);
+    QFETCH(QColor, ink);
     ColorChooser chooser;
     QSignalSpy picked(&chooser, &ColorChooser::colorPicked);
     chooser.setValue(value);
     QCOMPARE(chooser.value(), value);
     QCOMPARE(chooser.toolTip(), shown);
-    QCOMPARE(WinColor::toColor(value).has_value(), shown != QStringLiteral("無顏色"));
+    QCOMPARE(swatchCentre(chooser), ink);
     QCOMPARE(picked.count(), 0);
 }
 
