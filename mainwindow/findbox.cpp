@@ -33,7 +33,7 @@ QPushButton *plainButton(const QString &name, const QString &text, QWidget *pare
 QTreeWidgetItem *hitItem(const LabelSearch::Hit &hit)
 {
     auto *item =
-        new QTreeWidgetItem({labelKind(hit.kind)->stemText(), QString::number(hit.page),
+        new QTreeWidgetItem({labelKind(hit.kind)->kindName(), QString::number(hit.page),
                              QString::number(hit.cell), hit.lines.join(QStringLiteral("　"))});
     item->setData(KindColumn, KindRole, hit.kind);
     item->setData(KindColumn, PageRole, hit.page);
@@ -41,6 +41,13 @@ QTreeWidgetItem *hitItem(const LabelSearch::Hit &hit)
     item->setTextAlignment(PageColumn, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(CellColumn, Qt::AlignRight | Qt::AlignVCenter);
     return item;
+}
+
+// The search text as the status line quotes it: the start of a long one.
+QString quoted(const QString &text)
+{
+    constexpr int Longest = 20;
+    return text.size() <= Longest ? text : text.left(Longest - 1) + QChar(0x2026);
 }
 
 } // namespace
@@ -73,12 +80,14 @@ FindBox::FindBox(PagesSource pages, QWidget *parent)
     m_hits->setUniformRowHeights(true);
     m_hits->setAllColumnsShowFocus(true);
     m_hits->header()->setStretchLastSection(true);
-    m_hits->setColumnWidth(KindColumn, 60);
+    m_hits->setColumnWidth(KindColumn, 84);
     m_hits->setColumnWidth(PageColumn, 50);
     m_hits->setColumnWidth(CellColumn, 40);
 
     m_status = new QLabel(QStringLiteral("輸入文字後按 Enter；不分大小寫、全形半形。"), this);
     m_status->setObjectName(QStringLiteral("findStatus"));
+    // A long search text quoted here must not widen the box past the screen.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_go = plainButton(QStringLiteral("goButton"), QStringLiteral("前往"), this);
     m_go->setEnabled(false);
     auto *closeButton = plainButton(QStringLiteral("closeButton"), QStringLiteral("關閉"), this);
@@ -132,7 +141,7 @@ void FindBox::find()
     const LabelSearch::Result result = LabelSearch::search(m_pages(), text);
     QApplication::restoreOverrideCursor();
     listHits(result.hits);
-    m_status->setText(result.hits.isEmpty() ? QStringLiteral("找不到「%1」").arg(text)
+    m_status->setText(result.hits.isEmpty() ? QStringLiteral("找不到「%1」").arg(quoted(text))
                                             : QStringLiteral("找到 %1 筆").arg(result.hits.size()));
     if (!result.unreadableFiles.isEmpty())
         reportUnreadable(result.unreadableFiles);

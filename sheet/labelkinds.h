@@ -39,6 +39,8 @@ struct LabelKindInfo {
 
     QString stemText() const { return QString::fromUtf16(stem); }
     QString thirdCaptionText() const { return QString::fromUtf16(thirdCaption); }
+    // What the window calls the kind ("地址標籤"), never a bare file stem.
+    QString kindName() const { return stemText() + QStringLiteral("標籤"); }
     // In the order they are read and written.
     std::span<const StyleSection> sections() const
     {

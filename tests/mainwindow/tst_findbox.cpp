@@ -113,17 +113,34 @@ private Q_SLOTS:
         QVERIFY(box);
         QTreeWidget *hits = f.findByTyping(box, QStringLiteral("ｌｉｎ"));
         QCOMPARE(listedRows(hits),
-                 (QStringList{QStringLiteral("姓名/1/4/Lin Zhiming"),
-                              QStringLiteral("考試/1/70/大學學測　LIN 小華")}));
+                 (QStringList{QStringLiteral("姓名標籤/1/4/Lin Zhiming"),
+                              QStringLiteral("考試標籤/1/70/大學學測　LIN 小華")}));
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("findStatus"))->text(),
                  QStringLiteral("找到 2 筆"));
         hits = f.findByTyping(box, QStringLiteral("abc路1"));
         QCOMPARE(listedRows(hits),
-                 QStringList{QStringLiteral("地址/2/17/林志明　民國50年　台中市ABC路１號")});
+                 QStringList{QStringLiteral("地址標籤/2/17/林志明　民國50年　台中市ABC路１號")});
         f.findByTyping(box, QStringLiteral("沒有這個人"));
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("findStatus"))->text(),
                  QStringLiteral("找不到「沒有這個人」"));
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // A long search text quoted in the status line leaves the box as wide
+    // as it was, its buttons in view.
+    void aLongSearchTextKeepsTheBoxOnTheScreen()
+    {
+        Fixture f;
+        FindBox *box = f.openWithCtrlF();
+        QVERIFY(box);
+        const int width = box->width();
+        f.findByTyping(box, QString(300, u'找'));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->width(), width);
+        auto *close = box->findChild<QPushButton *>(QStringLiteral("closeButton"));
+        QVERIFY(close->geometry().right() < box->width());
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("findStatus"))->text(),
+                 QStringLiteral("找不到「%1…」").arg(QString(19, u'找')));
     }
 
     void choosingAHitSavesAndShowsItsKindPageAndCell()
@@ -135,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(box);
         QTreeWidget *hits = f.findByTyping(box, QStringLiteral("林"));
         QCOMPARE(listedRows(hits),
-                 (QStringList{QStringLiteral("姓名/1/6/林未存"),
-                              QStringLiteral("地址/2/17/林志明　民國50年　台中市ABC路１號")}));
+                 (QStringList{QStringLiteral("姓名標籤/1/6/林未存"),
+                              QStringLiteral("地址標籤/2/17/林志明　民國50年　台中市ABC路１號")}));
         // Down to the list, down to the second hit, Enter.
         QTest::keyClick(box->findChild<QLineEdit *>(QStringLiteral("findText")), Qt::Key_Down);
         QVERIFY(hits->hasFocus());
