@@ -17,7 +17,7 @@ QString cutLabelsNote(const SheetRun &run)
     });
     if (count == 0)
         return {};
-    return QStringLiteral("%1 張標籤的文字超出標籤，列印時會被截斷（第 %2 頁）")
+    return QStringLiteral("%1 個標籤的文字超出標籤，列印時會被截斷（第 %2 頁）")
         .arg(count)
         .arg(sheets.join(QStringLiteral("、")));
 }

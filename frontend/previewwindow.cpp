@@ -135,7 +135,7 @@ void PreviewWindow::buildToolBar()
     m_alignmentAction->setVisible(false);
     m_outlines = new QCheckBox(QStringLiteral("顯示標籤框"), bar);
     m_outlines->setObjectName(QStringLiteral("showOutlines"));
-    m_outlines->setToolTip(QStringLiteral("只在螢幕上畫出每張標籤的範圍，不會印出或匯出"));
+    m_outlines->setToolTip(QStringLiteral("只在螢幕上畫出每個標籤的範圍，不會印出或匯出"));
     connect(m_outlines, &QCheckBox::toggled, this, &PreviewWindow::showOutlines);
     bar->addWidget(m_outlines);
     bar->addSeparator();

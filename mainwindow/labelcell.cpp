@@ -26,7 +26,7 @@ LabelCell::LabelCell(int number, QWidget *parent)
     , m_number(number)
 {
     setObjectName(QStringLiteral("mmo%1").arg(number));
-    setAccessibleDescription(QStringLiteral("第 %1 張標籤").arg(number));
+    setAccessibleDescription(QStringLiteral("第 %1 個標籤").arg(number));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::NoFocus);

@@ -77,7 +77,7 @@ private Q_SLOTS:
         const std::unique_ptr<PreviewWindow> preview = window.makePreview();
         QCOMPARE(preview->pages()[0].cutLabelCount(), 1);
         QCOMPARE(cutLabelsLine(*preview),
-                 QStringLiteral("1 張標籤的文字超出標籤，列印時會被截斷（第 1 頁）"));
+                 QStringLiteral("1 個標籤的文字超出標籤，列印時會被截斷（第 1 頁）"));
     }
 
     void marksFollowStylesAndEdits()

@@ -637,7 +637,7 @@ private Q_SLOTS:
         QAccessibleInterface *fourth =
             QAccessible::queryAccessibleInterface(session.grid()->cell(4));
         QCOMPARE(fourth->text(QAccessible::Name), QStringLiteral("王小明"));
-        QCOMPARE(fourth->text(QAccessible::Description), QStringLiteral("第 4 張標籤"));
+        QCOMPARE(fourth->text(QAccessible::Description), QStringLiteral("第 4 個標籤"));
 
         session.goTo(4);
         DialogAnswer typed(session.editor,
