@@ -1,17 +1,19 @@
 #include "composition/alignmentsheet.h"
 
+#include "composition/alignmentscale.h"
+#include "composition/pagemarks.h"
 #include "composition/recordfeed.h"
 #include "composition/reportunits.h"
 #include "sheet/sheetpage.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 constexpr double CrossGapMm = 4; // the number stands in the gap
 constexpr double CrossArmEndMm = 6.5;
-constexpr double ScaleFigurePointSize = 5;
-constexpr double FigureClearanceMm = 1.2; // from a tick's end to its figure's centre
+constexpr double InstructionPointSize = 6.5;
+constexpr double FigureClearanceMm = 0.3; // outlines stop this short of a figure
 
 // As many records as a sheet page holds, each without a value.
 class BlankRecords : public RecordFeed
@@ -31,58 +33,28 @@ double mm(double millimetres)
     return ReportUnits::fromMm(millimetres);
 }
 
-// Tick lengths: longest at zero, then whole and half millimetres.
-double tickLengthMm(int halfSteps)
+// The row and column whose edges carry the scales: the middle ones.
+struct ScaledLines {
+    int row;
+    int column;
+};
+
+int columnCount(const ComposedPage &sheet)
 {
-    if (halfSteps == 0)
-        return 4;
-    return halfSteps % 2 == 0 ? 2 : 1;
+    return std::max_element(
+               sheet.labels.cbegin(), sheet.labels.cend(),
+               [](const PlacedLabel &a, const PlacedLabel &b) { return a.column < b.column; })
+        ->column;
 }
 
-// -2 and +2 carry figures; the zero needs none, lying on the label's edge
-// (whose outline would cross its figure out), and the whole millimetres
-// between are counted on the longer ticks.
-bool isFigured(int halfSteps)
+int rowOf(const PlacedLabel &label, int columns)
 {
-    return halfSteps != 0 && halfSteps % 4 == 0;
+    return (label.record - 1) / columns + 1;
 }
 
-QString scaleFigure(int halfSteps)
+ScaledLines scaledLines(const ComposedPage &sheet, int columns)
 {
-    const int whole = halfSteps / 2;
-    return whole > 0 ? QStringLiteral("+%1").arg(whole) : QString::number(whole);
-}
-
-// A scale across a horizontal edge at `edge` (its zero), reading downward.
-void addScaleAcrossTopEdge(PageMarks &marks, const QPointF &edge)
-{
-    const int reach = int(std::lround(AlignmentSheet::ScaleReachMm / AlignmentSheet::ScaleStepMm));
-    marks.lines.append(QLineF(edge - QPointF(0, mm(AlignmentSheet::ScaleReachMm)),
-                              edge + QPointF(0, mm(AlignmentSheet::ScaleReachMm))));
-    for (int step = -reach; step <= reach; ++step) {
-        const QPointF at = edge + QPointF(0, mm(step * AlignmentSheet::ScaleStepMm));
-        const double half = mm(tickLengthMm(step) / 2);
-        marks.lines.append(QLineF(at - QPointF(half, 0), at + QPointF(half, 0)));
-        if (isFigured(step))
-            marks.figures.append({scaleFigure(step), at + QPointF(half + mm(FigureClearanceMm), 0),
-                                  ScaleFigurePointSize});
-    }
-}
-
-// A scale across a vertical edge at `edge` (its zero), reading rightward.
-void addScaleAcrossLeftEdge(PageMarks &marks, const QPointF &edge)
-{
-    const int reach = int(std::lround(AlignmentSheet::ScaleReachMm / AlignmentSheet::ScaleStepMm));
-    marks.lines.append(QLineF(edge - QPointF(mm(AlignmentSheet::ScaleReachMm), 0),
-                              edge + QPointF(mm(AlignmentSheet::ScaleReachMm), 0)));
-    for (int step = -reach; step <= reach; ++step) {
-        const QPointF at = edge + QPointF(mm(step * AlignmentSheet::ScaleStepMm), 0);
-        const double half = mm(tickLengthMm(step) / 2);
-        marks.lines.append(QLineF(at - QPointF(0, half), at + QPointF(0, half)));
-        if (isFigured(step))
-            marks.figures.append({scaleFigure(step), at + QPointF(0, half + mm(FigureClearanceMm)),
-                                  ScaleFigurePointSize});
-    }
+    return {rowOf(sheet.labels.last(), columns) / 2 + 1, columns / 2 + 1};
 }
 
 // Four arms pointing at `centre`, leaving its middle free for the number.
@@ -93,19 +65,52 @@ void addCross(PageMarks &marks, const QPointF &centre)
             QLineF(centre + direction * mm(CrossGapMm), centre + direction * mm(CrossArmEndMm)));
 }
 
+// What to do with a reading, in the words of the margin dialog, centred
+// across the paper between the first row's crosses and the second row.
+CentredFigure instruction(const ComposedPage &sheet, const ScaledLines &scaled)
+{
+    const QRectF first = labelBox(sheet, sheet.labels.first());
+    const double below = first.bottom() - (first.height() / 2 - mm(CrossArmEndMm)) / 2;
+    const QString text =
+        QStringLiteral("貼紙邊緣落在刻度上的數字：第%1列上緣的加到「上邊界」，"
+                       "第%2欄左緣的加到「左邊界」（負數即減少），在「調整邊界」改好後再印一次。")
+            .arg(scaled.row)
+            .arg(scaled.column);
+    const double middle = mm(sheet.paper.paperWidthMm / 2 - sheet.paper.leftMarginMm);
+    return {text, QPointF(middle, below), InstructionPointSize};
+}
+
+// Where ink may go, in report units from the page origin.
+QRectF inkArea(const ReportPage &paper)
+{
+    const QPointF paperCorner(mm(-paper.leftMarginMm), mm(-paper.topMarginMm));
+    const QRectF whole(paperCorner, QSizeF(mm(paper.paperWidthMm), mm(paper.paperHeightMm)));
+    const double inset = mm(AlignmentSheet::InkInsetMm);
+    return whole.adjusted(inset, inset, -inset, -inset);
+}
+
 PageMarks checkMarks(const ComposedPage &sheet)
 {
-    PageMarks marks = labelOutlines(sheet, Qt::black);
+    const int columns = columnCount(sheet);
+    const ScaledLines scaled = scaledLines(sheet, columns);
+    PageMarks marks;
     for (const PlacedLabel &label : sheet.labels) {
         const QRectF box = labelBox(sheet, label);
+        marks.lines.append(edgesOf(box));
         addCross(marks, box.center());
         marks.figures.append(
             {QString::number(label.record), box.center(), AlignmentSheet::NumberPointSize});
-        if (qFuzzyIsNull(box.top()))
-            addScaleAcrossTopEdge(marks, QPointF(box.center().x(), box.top()));
-        if (label.column == 1)
-            addScaleAcrossLeftEdge(marks, QPointF(box.left(), box.center().y()));
+        // Off the cross, which lies on the label's middle.
+        if (rowOf(label, columns) == scaled.row)
+            AlignmentScale::add(marks, QPointF(box.left() + box.width() / 4, box.top()),
+                                AlignmentScale::Reading::Downward);
+        if (label.column == scaled.column)
+            AlignmentScale::add(marks, QPointF(box.left(), box.center().y()),
+                                AlignmentScale::Reading::Rightward);
     }
+    marks.figures.append(instruction(sheet, scaled));
+    clearFigures(marks, mm(FigureClearanceMm));
+    keepInside(marks, inkArea(sheet.paper));
     return marks;
 }
 

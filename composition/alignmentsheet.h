@@ -7,14 +7,15 @@
 // The alignment sheet: one sheet of a template's label grid at its margins,
 // printed on plain paper and laid over a sheet of labels against the light.
 // Every label shows as its outline with its record number and a cross at
-// its centre; the first row's top edges and the first column's left edges
-// carry millimetre scales whose zero lies on the edge, so the user reads how
-// far the stickers lie from the print and what to add to each margin.
+// its centre. Millimetre scales lie across the top edges of the middle row
+// and the left edges of the middle column, where stickers meet stickers far
+// from the paper's edges, and one line says what to do with their reading.
+// No ink comes nearer the paper's edges than InkInsetMm, where printers
+// leave the paper blank.
 namespace AlignmentSheet {
 
-constexpr double ScaleReachMm = 3; // each scale runs from -3 to +3 mm
-constexpr double ScaleStepMm = 0.5;
 constexpr double NumberPointSize = 10;
+constexpr double InkInsetMm = 4;
 
 } // namespace AlignmentSheet
 

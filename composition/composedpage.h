@@ -3,6 +3,7 @@
 #include "composition/labeltemplate.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -40,6 +41,14 @@ struct CentredFigure {
     QPointF centre;
     double pointSize = 0;
 };
+
+// The face figures are drawn in, unhinted so that a figure takes the same
+// room on every device.
+QFont figureFont(double pointSize);
+
+// The room `figure` takes on the page, in report units: its advance across
+// and its font's height, centred on its point.
+QRectF figureBox(const CentredFigure &figure);
 
 // Hairlines and figures drawn over the labels, for checking where labels
 // land rather than for the labels themselves.

@@ -40,15 +40,6 @@ void drawBox(QPainter &painter, const ComposedTextBox &box, const QRect &area, d
     painter.restore();
 }
 
-QFont figureFont(double pointSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // Hairlines at their dots from the paper corner, one device dot wide on any
 // device, and figures centred on their points by the font's own box.
 void drawMarks(QPainter &painter, const PageMarks &marks, const QPointF &origin,

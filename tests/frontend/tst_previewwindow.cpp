@@ -449,7 +449,10 @@ private Q_SLOTS:
         QCOMPARE(preview.statusText(),
                  QStringLiteral("對位測試頁：只有標籤框、編號與刻度，共 1 張"));
         QCOMPARE(preview.pageCount(), 1);
-        QCOMPARE(preview.pages().first().marks.outlines.size(), 70);
+        const PageMarks alignmentMarks =
+            composeAlignmentSheet(LabelFixtures::kind2Sheet()).pages.constFirst().marks;
+        QVERIFY(!alignmentMarks.lines.isEmpty());
+        QCOMPARE(preview.pages().first().marks.lines, alignmentMarks.lines);
         QVERIFY(preview.windowTitle().contains(QStringLiteral("對位測試頁")));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!preview.showsAlignmentSheet());

@@ -1,6 +1,7 @@
 // The margin dialog: what it shows, what it stores, where it opens.
 #include "printing/margindialog.h"
 
+#include "composition/alignmentsheet.h"
 #include "frontend/previewwindow.h"
 #include "printrun/printrun.h"
 #include "sheet/datafolder.h"
@@ -111,7 +112,14 @@ private Q_SLOTS:
         QCOMPARE(shown[0].paper.topMarginMm, 3.0);
         QCOMPARE(shown[0].paper.leftMarginMm, 5.0); // not a number: the default
         QCOMPARE(shown[0].labels.size(), 70);
-        QCOMPARE(shown[0].marks.outlines.size(), 70);
+        // The alignment sheet itself: its outlines, crosses, scales and figures.
+        const PageMarks atTypedMargins =
+            composeAlignmentSheet(*PrintRun::preparedTemplate(2, {3, 5}, {}, {}, {}))
+                .pages.constFirst()
+                .marks;
+        QVERIFY(!atTypedMargins.lines.isEmpty());
+        QCOMPARE(shown[0].marks.lines, atTypedMargins.lines);
+        QCOMPARE(shown[0].marks.figures.size(), atTypedMargins.figures.size());
         // Nothing stored until OK.
         QVERIFY(dir.read().isEmpty());
     }
