@@ -1,6 +1,8 @@
 #include "commandline/commandline.h"
 
+#include "commandline/commandhelp.h"
 #include "commandline/consoleoutput.h"
+#include "commandline/parserwords.h"
 #include "composition/labelfonts.h"
 #include "composition/pageoutput.h"
 #include "composition/pdftarget.h"
@@ -51,21 +53,41 @@ void say(FILE *stream, const QString &line)
 }
 
 struct Options {
-    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("把標籤寫成 PDF 檔 <OUT>。"),
-                           QStringLiteral("OUT")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("把標籤寫成 PDF 檔（新檔，或取代原有的 PDF 檔或空檔）。"),
+                           QStringLiteral("輸出檔.pdf")};
     QCommandLineOption print{QStringLiteral("print"),
                              QStringLiteral("不開對話框，直接送到印表機。")};
     QCommandLineOption printer{
         QStringLiteral("printer"),
         QStringLiteral("與 --print 一起用：印表機名稱（預設為系統預設印表機）。"),
-        QStringLiteral("NAME")};
+        QStringLiteral("印表機")};
     QCommandLineOption kind{QStringLiteral("kind"),
                             QStringLiteral("標籤種類 1 到 4（預設為 sys.ini 記錄的種類）。"),
                             QStringLiteral("1-4")};
     QCommandLineOption pages{QStringLiteral("pages"),
                              QStringLiteral("頁數範圍，例如 3-12 或 5（預設為所有頁面檔）。"),
-                             QStringLiteral("FROM-TO")};
+                             QStringLiteral("起-迄")};
     QCommandLineOption testSheet{QStringLiteral("test-sheet"), QStringLiteral("改印對位測試頁。")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("顯示這份說明。")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("顯示版本。")};
+    // Qt's own name for a fuller help; the command has no other.
+    QCommandLineOption helpAll = hiddenFromHelp(QStringLiteral("help-all"));
+
+    QList<QCommandLineOption> all() const
+    {
+        return {pdf, print, printer, kind, pages, testSheet, help, version, helpAll};
+    }
+
+private:
+    static QCommandLineOption hiddenFromHelp(const QString &name)
+    {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    }
 };
 
 std::optional<std::pair<int, int>> pageSpan(const QString &text)
@@ -88,7 +110,7 @@ std::variant<Request, Failure> readArguments(const QCommandLineParser &parser,
     Request request;
     if (parser.isSet(options.pdf) == parser.isSet(options.print))
         return bad(
-            QStringLiteral("請給 --pdf OUT.pdf 或 --print 其中之一（cenhe --help 說明用法）"));
+            QStringLiteral("請給 --pdf 輸出檔.pdf 或 --print 其中之一（cenhe --help 說明用法）"));
     if (parser.isSet(options.printer) && !parser.isSet(options.print))
         return bad(QStringLiteral("--printer 只能與 --print 一起用"));
     request.pdf = parser.value(options.pdf);
@@ -262,29 +284,23 @@ int run(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(CENHE_VERSION));
     LabelFonts::installKaiSubstitution();
 
+    // The parser's own errors in Chinese; the help is the command's own.
+    ParserWords parserWords;
+    QCoreApplication::installTranslator(&parserWords);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("岑禾：不開視窗，把一種標籤的頁面排成 PDF 或送到印表機，"
-                       "與預覽列印所見相同。資料夾裡的檔案只讀不寫。"));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.pdf, options.print, options.printer, options.kind, options.pages,
-                       options.testSheet});
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("資料夾（預設為目前的資料夾）。"),
-                                 QStringLiteral("[FOLDER]"));
+    parser.addOptions(options.all());
     if (!parser.parse(QGuiApplication::arguments())) {
         say(stderr, QStringLiteral("cenhe: %1").arg(parser.errorText()));
         return BadArguments;
     }
     // Through say(), not showHelp() or showVersion(), which on Windows
     // write in the ANSI code page or show a message box.
-    if (parser.isSet(QStringLiteral("help"))) {
-        say(stdout, parser.helpText().trimmed());
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        say(stdout, CommandHelp::text(options.all()));
         return Done;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(options.version)) {
         say(stdout, QStringLiteral("cenhe %1").arg(QGuiApplication::applicationVersion()));
         return Done;
     }

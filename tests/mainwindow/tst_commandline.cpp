@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,7 +110,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString out = QStringLiteral("OUT");
-        QTest::newRow("unknown option") << QStringList{"--pdf", out, "--colour"} << 2 << "colour";
+        QTest::newRow("unknown option")
+            << QStringList{"--pdf", out, "--colour"} << 2 << "不認得選項「colour」";
+        QTest::newRow("unknown options")
+            << QStringList{"--pdf", out, "--colour", "--size"} << 2 << "不認得選項：colour, size";
+        QTest::newRow("option without its value")
+            << QStringList{"--pdf", out, "--kind"} << 2 << "「--kind」後面少了值";
+        QTest::newRow("switch given a value")
+            << QStringList{"--pdf", out, "--test-sheet=yes"} << 2 << "「--test-sheet」後面不接值";
         QTest::newRow("kind out of range")
             << QStringList{"--pdf", out, "--kind", "7"} << 2 << "--kind 必須是 1 到 4";
         QTest::newRow("pages backwards")
@@ -123,7 +131,7 @@ private Q_SLOTS:
         QTest::newRow("one page more than a run takes, from page 2")
             << QStringList{"--pdf", out, "--pages", "2-10001"} << 2 << "最多 9999 頁";
         QTest::newRow("neither pdf nor print")
-            << QStringList{"--kind", "2"} << 2 << "--pdf OUT.pdf 或 --print";
+            << QStringList{"--kind", "2"} << 2 << "--pdf 輸出檔.pdf 或 --print";
         QTest::newRow("two folders")
             << QStringList{"--pdf", out, "a", "b"} << 2 << "只能給一個資料夾";
         QTest::newRow("missing folder")
@@ -142,12 +150,15 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         arguments.replaceInStrings(QStringLiteral("OUT"), pdf());
+        // The folder first, so that an option may end the line.
         if (!arguments.contains(QStringLiteral("/nonexistent-folder"))
             && !arguments.contains(QStringLiteral("a")))
-            arguments.append(data());
+            arguments.prepend(data());
         const Ran ran = runProgram(arguments, m_dir.path());
         QCOMPARE(ran.exitCode, exitCode);
         QVERIFY2(ran.err.contains(message), qPrintable(ran.err));
+        QVERIFY2(!ran.err.contains(QRegularExpression(QStringLiteral("[Oo]ption|[Vv]alue"))),
+                 qPrintable(ran.err));
         QCOMPARE(ran.err.count(u'\n'), 1);
         QVERIFY(ran.err.startsWith(QStringLiteral("cenhe: ")));
         QVERIFY(ran.out.isEmpty());
@@ -258,6 +269,42 @@ private Q_SLOTS:
         const Ran help = runProgram({QStringLiteral("--help")}, m_dir.path());
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains(QStringLiteral("--test-sheet")));
+    }
+
+    // The help is the program's own, in Chinese: how to call it, every
+    // option with its value and what it does, the folder and the exit
+    // codes, and no word of Qt's English help ("Usage:", "Options:").
+    void helpInChinese_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("-h") << "-h";
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("--help-all") << "--help-all";
+    }
+
+    void helpInChinese()
+    {
+        QFETCH(QString, option);
+        const Ran help = runProgram({option}, m_dir.path());
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.err, QString());
+        QVERIFY2(
+            help.out.startsWith(QStringLiteral("用法：cenhe --pdf 輸出檔.pdf [選項] [資料夾]\n")),
+            qPrintable(help.out));
+        for (const char *listed : {"--pdf 輸出檔.pdf", "--print", "--printer 印表機", "--kind 1-4",
+                                   "--pages 起-迄", "--test-sheet", "-h, --help", "-v, --version"})
+            QVERIFY2(help.out.contains(QStringLiteral("\n  ") + QString::fromUtf8(listed) + u' '),
+                     listed);
+        QVERIFY(help.out.contains(QStringLiteral("\n選項：\n")));
+        QVERIFY(help.out.contains(QStringLiteral("結束碼：")));
+        static const QStringList Ours{"cenhe", "pdf",  "print", "printer", "kind",
+                                      "pages", "test", "sheet", "help",    "version",
+                                      "PDF",   "sys",  "ini"};
+        static const QRegularExpression Word(QStringLiteral("[A-Za-z]{2,}"));
+        for (auto it = Word.globalMatch(help.out); it.hasNext();) {
+            const QString word = it.next().captured();
+            QVERIFY2(Ours.contains(word), qPrintable(word));
+        }
     }
 };
 
