@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composition/labeltemplate.h"
+#include "composition/textlayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,7 +19,8 @@
 struct ComposedTextBox {
     QString name; // Memo1 to Memo3
     QRectF rect; // height after stretching
-    TextStyle font;
+    TextStyle font; // as styled, or as 自動縮小 fitted it
+    TextLayout::LineSet lineSet = TextLayout::LineSet::Spaced;
     Qt::Alignment alignment;
     QString text; // as the feed gave it
     QStringList lines; // broken on the 96 dpi text area, the same on every device

@@ -30,15 +30,25 @@ struct Band {
 
 Band glyphBand(const ComposedTextBox &box, const QRectF &stored)
 {
-    const double pitch = TextLayout::linePitch(box.font.pointSize);
+    const double pitch = TextLayout::linePitch(box.font.pointSize, box.lineSet);
     const double block = box.lines.size() * pitch;
-    const double areaTop = stored.top() + TextLayout::GapY;
-    const double free = stored.height() - 2 * TextLayout::GapY - block;
+    const double gap = TextLayout::verticalGap(box.lineSet);
+    const double areaTop = stored.top() + gap;
+    const double free = stored.height() - 2 * gap - block;
     const double top = areaTop
         + ((box.alignment & Qt::AlignVCenter)      ? free / 2
                : (box.alignment & Qt::AlignBottom) ? free
                                                    : 0);
-    return {top, top + block - TextLayout::LineSpacing};
+    return {top, top + block - pitch + TextLayout::characterHeight(box.font.pointSize)};
+}
+
+qsizetype nameBoxOf(const LabelTemplate &layout)
+{
+    for (qsizetype i = 0; i < layout.boxes.size(); ++i) {
+        if (layout.boxes[i].panel == StylePanel::Name)
+            return i;
+    }
+    return -1;
 }
 
 bool overlapsAcross(const QRectF &a, const QRectF &b)
@@ -52,6 +62,7 @@ LabelComposer::LabelComposer(LabelTemplate layout)
     : m_layout(std::move(layout))
     , m_paperOffset(ReportUnits::fromMm(m_layout.page1.leftMarginMm),
                     ReportUnits::fromMm(m_layout.page1.topMarginMm))
+    , m_nameBox(nameBoxOf(m_layout))
 { }
 
 QList<ComposedTextBox> LabelComposer::boxes(const QPointF &position,
@@ -59,7 +70,8 @@ QList<ComposedTextBox> LabelComposer::boxes(const QPointF &position,
 {
     QList<ComposedTextBox> composed;
     for (qsizetype i = 0; i < m_layout.boxes.size(); ++i)
-        composed.append(box(i, position, values.value(i), m_layout.boxes[i].font.pointSize));
+        composed.append(box(i, position, values.value(i),
+                            {m_layout.boxes[i].font.pointSize, m_layout.boxes[i].font.stretch}));
     judge(composed, position);
     const bool cut = std::any_of(composed.cbegin(), composed.cend(),
                                  [](const ComposedTextBox &b) { return b.cut; });
@@ -85,15 +97,20 @@ PlacedLabel LabelComposer::label(int record, const QStringList &values) const
 }
 
 ComposedTextBox LabelComposer::box(qsizetype index, const QPointF &position, const QString &text,
-                                   int pointSize) const
+                                   const TextFit &fit) const
 {
     const TextBoxTemplate &stored = m_layout.boxes[index];
-    ComposedTextBox composed{
-        stored.name, stored.rect.translated(position), stored.font, stored.alignment, text, {}};
-    composed.font.pointSize = pointSize;
+    ComposedTextBox composed{stored.name,
+                             stored.rect.translated(position),
+                             stored.font,
+                             fit.lines,
+                             stored.alignment,
+                             text,
+                             {}};
+    composed.font.pointSize = fit.pointSize;
+    composed.font.stretch = fit.stretch;
     const QRectF onPaper = composed.rect.translated(m_paperOffset);
-    const LineBreaker &lines = breaker(index, pointSize);
-    composed.lines = lines.lines(text, onPaper);
+    composed.lines = breaker(index, fit.pointSize, fit.stretch).lines(text, onPaper);
     return composed;
 }
 
@@ -110,7 +127,8 @@ bool LabelComposer::fitsOwnBox(const ComposedTextBox &composed, qsizetype index,
                                const QPointF &position) const
 {
     const QRectF onPaper = m_layout.boxes[index].rect.translated(position + m_paperOffset);
-    return breaker(index, composed.font.pointSize).fits(composed.lines, onPaper);
+    return breaker(index, composed.font.pointSize, composed.font.stretch)
+        .fits(composed.lines, onPaper, composed.lineSet);
 }
 
 // Boxes of one label may overlap on the template: text of one that reaches
@@ -132,31 +150,69 @@ void LabelComposer::markOverlaps(QList<ComposedTextBox> &boxes) const
     }
 }
 
-// The largest whole size below the styled one at which the box fits, down
-// to the smallest allowed: first where text does not fit its own box, then
-// where it still runs into another box as the others now stand.
+// Each box first into its own box, then clear of the text of the others as
+// they now stand, the name last: it gives up size only after the lines
+// around it.
 void LabelComposer::shrink(QList<ComposedTextBox> &boxes, const QPointF &position) const
 {
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        while (!fitsOwnBox(boxes[i], i, position) && boxes[i].font.pointSize > SmallestShrunkSize)
-            boxes[i] = box(i, position, boxes[i].text, boxes[i].font.pointSize - 1);
+        while (!fitsOwnBox(boxes[i], i, position) && fitFurther(boxes, i, position)) { }
     }
     judge(boxes, position);
+    QList<qsizetype> order;
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        while (boxes[i].cut && boxes[i].font.pointSize > SmallestShrunkSize) {
-            boxes[i] = box(i, position, boxes[i].text, boxes[i].font.pointSize - 1);
+        if (i != m_nameBox)
+            order.append(i);
+    }
+    if (m_nameBox >= 0)
+        order.append(m_nameBox);
+    for (qsizetype i : order) {
+        while (boxes[i].cut && fitFurther(boxes, i, position))
             judge(boxes, position);
-        }
+    }
+    keepNameLargest(boxes, position);
+}
+
+// Sets the box by the next way of fitting it; false when none is left.
+bool LabelComposer::fitFurther(QList<ComposedTextBox> &boxes, qsizetype index,
+                               const QPointF &position) const
+{
+    const ComposedTextBox &current = boxes[index];
+    const std::optional<TextFit> next = nextFit(
+        {current.font.pointSize, current.font.stretch, current.lineSet}, SmallestShrunkSize);
+    if (!next)
+        return false;
+    boxes[index] = box(index, position, current.text, *next);
+    return true;
+}
+
+// A name made smaller than styled leaves no line under it larger than
+// itself: those are fitted again from the name's size down.
+void LabelComposer::keepNameLargest(QList<ComposedTextBox> &boxes, const QPointF &position) const
+{
+    if (m_nameBox < 0)
+        return;
+    const int nameSize = boxes[m_nameBox].font.pointSize;
+    if (nameSize >= m_layout.boxes[m_nameBox].font.pointSize)
+        return;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (i == m_nameBox || boxes[i].font.pointSize <= nameSize)
+            continue;
+        boxes[i] = box(i, position, boxes[i].text, {nameSize});
+        judge(boxes, position);
+        while (boxes[i].cut && fitFurther(boxes, i, position))
+            judge(boxes, position);
     }
 }
 
-const LineBreaker &LabelComposer::breaker(qsizetype index, int pointSize) const
+const LineBreaker &LabelComposer::breaker(qsizetype index, int pointSize, int stretch) const
 {
-    const auto key = std::make_pair(index, pointSize);
+    const auto key = std::make_tuple(index, pointSize, stretch);
     auto found = m_breakers.find(key);
     if (found == m_breakers.end()) {
         TextStyle style = m_layout.boxes[index].font;
         style.pointSize = pointSize;
+        style.stretch = stretch;
         found = m_breakers.emplace(key, LineBreaker(style)).first;
     }
     return found->second;

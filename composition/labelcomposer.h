@@ -3,17 +3,18 @@
 #include "composition/composedpage.h"
 #include "composition/labeltemplate.h"
 #include "composition/linebreaker.h"
+#include "composition/textfit.h"
 
 #include <QPointF>
 #include <QStringList>
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 // The text boxes of one label: each value broken into lines, text that does
-// not fit its stored box or runs into the text of another box marked cut, a cut label shrunk where
-// the template asks for it, and boxes that follow their text stretched. The page composer and the
-// check of a single cell share it, so both judge a label alike.
+// not fit its stored box or runs into the text of another box marked cut, a cut label fitted where
+// the template asks for it (自動縮小), and boxes that follow their text stretched. The page
+// composer and the check of a single cell share it, so both judge a label alike.
 class LabelComposer
 {
 public:
@@ -35,13 +36,17 @@ private:
     void judge(QList<ComposedTextBox> &boxes, const QPointF &position) const;
     void markOverlaps(QList<ComposedTextBox> &boxes) const;
     ComposedTextBox box(qsizetype index, const QPointF &position, const QString &text,
-                        int pointSize) const;
+                        const TextFit &fit) const;
     bool fitsOwnBox(const ComposedTextBox &composed, qsizetype index,
                     const QPointF &position) const;
     void shrink(QList<ComposedTextBox> &boxes, const QPointF &position) const;
-    const LineBreaker &breaker(qsizetype index, int pointSize) const;
+    bool fitFurther(QList<ComposedTextBox> &boxes, qsizetype index, const QPointF &position) const;
+    void keepNameLargest(QList<ComposedTextBox> &boxes, const QPointF &position) const;
+    const LineBreaker &breaker(qsizetype index, int pointSize, int stretch) const;
 
     LabelTemplate m_layout;
     QPointF m_paperOffset; // from the paper corner to the page origin
-    mutable std::map<std::pair<qsizetype, int>, LineBreaker> m_breakers; // by box and size
+    qsizetype m_nameBox = -1; // the box the name panel styles
+    // By box, size and glyph width.
+    mutable std::map<std::tuple<qsizetype, int, int>, LineBreaker> m_breakers;
 };

@@ -60,12 +60,13 @@ struct LabelTemplate {
     MasterDataBand masterData1;
     QList<TextBoxTemplate> boxes; // stored order, which is also the order they ask the feed
     RecordFeedDeclaration dataSet;
-    // A label whose text is cut prints each box at the largest whole size,
-    // down to SmallestShrunkSize, at which its text fits.
+    // A label whose text is cut prints each box as large as its text fits,
+    // condensed or smaller down to SmallestShrunkSize (nextFit), the name no
+    // smaller than the lines under it.
     bool shrinkToFit = false;
 };
 
-constexpr int SmallestShrunkSize = 6;
+constexpr int SmallestShrunkSize = 5;
 
 // The paper and the label band every kind's template shares: A4 with its
 // stored margins, 5 columns of labels 20.9 mm high.

@@ -32,12 +32,12 @@ QStringList LineBreaker::lines(const QString &text, const QRectF &box) const
     return TextLayout::breakLines(text, advances(text), areaWidthAt600);
 }
 
-bool LineBreaker::fits(const QStringList &lines, const QRectF &box) const
+bool LineBreaker::fits(const QStringList &lines, const QRectF &box, TextLayout::LineSet set) const
 {
     if (lines.isEmpty() || !m_metrics)
         return true;
-    const QRect area = TextLayout::textArea(box, 1, 1);
-    if (lines.size() * TextLayout::linePitch(m_pointSize) > area.height())
+    const QRect area = TextLayout::textArea(box, 1, 1, set);
+    if (lines.size() * TextLayout::linePitch(m_pointSize, set) > area.height())
         return false;
     const qreal areaWidthAt600 = area.width() * ReportUnits::dotsPerUnit(600);
     return std::all_of(lines.cbegin(), lines.cend(),

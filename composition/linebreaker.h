@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composition/textlayout.h"
 #include "composition/textstyle.h"
 
 #include <QFontMetricsF>
@@ -20,7 +21,7 @@ public:
     QStringList lines(const QString &text, const QRectF &box) const;
     // The lines stand inside the text area of `box`: none wider than it and
     // their pitch, one line after another, no taller.
-    bool fits(const QStringList &lines, const QRectF &box) const;
+    bool fits(const QStringList &lines, const QRectF &box, TextLayout::LineSet set) const;
 
 private:
     QList<qreal> advances(const QString &text) const;

@@ -24,7 +24,7 @@ void drawBox(QPainter &painter, const ComposedTextBox &box, const QRect &area, d
     const qreal characterDots = TextLayout::characterHeight(box.font.pointSize) * dotsPerUnitY;
     const qreal baseline =
         characterDots * metrics.ascent() / (metrics.ascent() + metrics.descent());
-    const qreal pitch = TextLayout::linePitch(box.font.pointSize) * dotsPerUnitY;
+    const qreal pitch = TextLayout::linePitch(box.font.pointSize, box.lineSet) * dotsPerUnitY;
     const int top = TextLayout::blockTop(area, box.lines.size() * pitch, box.alignment);
 
     painter.save();
@@ -87,7 +87,8 @@ void drawComposedPage(QPainter &painter, const ComposedPage &page, QPoint unprin
             // Text of 0 points has no height and shows nothing.
             if (box.lines.isEmpty() || TextLayout::characterDotsAt600(box.font.pointSize) <= 0)
                 continue;
-            const QRect area = TextLayout::textArea(box.rect.translated(origin), scale.x, scale.y);
+            const QRect area =
+                TextLayout::textArea(box.rect.translated(origin), scale.x, scale.y, box.lineSet);
             drawBox(painter, box, area.translated(-unprintableOffset), scale.y);
         }
     }

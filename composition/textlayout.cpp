@@ -25,6 +25,11 @@ qreal widthOf(const QList<qreal> &advances, qsizetype from, qsizetype to)
 
 } // namespace
 
+double verticalGap(LineSet set)
+{
+    return set == LineSet::Spaced ? GapY : 0;
+}
+
 int characterDotsAt600(int pointSize)
 {
     return int(ReportUnits::roundHalfEven(pointSize * 600.0 / 72.0));
@@ -35,34 +40,37 @@ double characterHeight(int pointSize)
     return characterDotsAt600(pointSize) / DotsPerUnitAt600;
 }
 
-double linePitch(int pointSize)
+double linePitch(int pointSize, LineSet set)
 {
-    return characterHeight(pointSize) + LineSpacing;
+    return characterHeight(pointSize) + (set == LineSet::Spaced ? LineSpacing : 0);
 }
 
-double requiredHeight(int lineCount, int pointSize)
+double requiredHeight(int lineCount, int pointSize, LineSet set)
 {
-    return ReportUnits::roundHalfEven(lineCount * linePitch(pointSize) + 2 * GapY);
+    return ReportUnits::roundHalfEven(lineCount * linePitch(pointSize, set) + 2 * verticalGap(set));
 }
 
 QFont labelFont(const TextStyle &style)
 {
     QFont font(style.family);
     font.setPointSizeF(characterHeight(style.pointSize) / ReportUnits::PerPoint);
+    // Left unset at full width, so that the face is chosen as it always was.
+    if (style.stretch != 100)
+        font.setStretch(style.stretch);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-QRect textArea(const QRectF &box, double dotsPerUnitX, double dotsPerUnitY)
+QRect textArea(const QRectF &box, double dotsPerUnitX, double dotsPerUnitY, LineSet set)
 {
     const int left = ReportUnits::toDots(box.left(), dotsPerUnitX);
     const int top = ReportUnits::toDots(box.top(), dotsPerUnitY);
     const int right = ReportUnits::toDots(box.left() + box.width(), dotsPerUnitX);
     const int bottom = ReportUnits::toDots(box.top() + box.height(), dotsPerUnitY);
     const int gapX = ReportUnits::toDots(GapX, dotsPerUnitX);
-    const int gapY = ReportUnits::toDots(GapY, dotsPerUnitY);
+    const int gapYDots = ReportUnits::toDots(verticalGap(set), dotsPerUnitY);
     // QRect's right and bottom are the last dot inside, one less than the limit.
-    return QRect(QPoint(left + gapX, top + gapY), QPoint(right - gapX, bottom - gapY));
+    return QRect(QPoint(left + gapX, top + gapYDots), QPoint(right - gapX, bottom - gapYDots));
 }
 
 QStringList breakLines(const QString &text, const QList<qreal> &advances, qreal width)

@@ -16,23 +16,33 @@ constexpr double GapX = 2; // inner margin left and right
 constexpr double GapY = 1; // inner margin top and bottom
 constexpr double LineSpacing = 2; // after every line, the last included
 
+// How the lines of a box stand: spaced by LineSpacing inside the inner
+// margins, as every box prints them, or close, without spacing and over the
+// box's whole height, which 自動縮小 takes to put two lines of a small size
+// into a low box.
+enum class LineSet { Spaced, Close };
+// The inner margin above and below the lines: GapY, none for close lines.
+double verticalGap(LineSet set);
+
 // The size taken in whole dots at 600 dpi, so that the preview and the paper
 // get the same character height.
 int characterDotsAt600(int pointSize);
 double characterHeight(int pointSize);
-double linePitch(int pointSize);
+double linePitch(int pointSize, LineSet set = LineSet::Spaced);
 // Height a stretching box needs for `lineCount` lines, in whole units.
-double requiredHeight(int lineCount, int pointSize);
+double requiredHeight(int lineCount, int pointSize, LineSet set = LineSet::Spaced);
 
-// A font of the style's character height on any device drawn at its own
-// resolution; unhinted so widths scale with the resolution. Only for sizes
-// with a character height: Qt keeps its default size for 0.
+// A font of the style's character height and glyph width on any device
+// drawn at its own resolution; unhinted so widths scale with the resolution.
+// Only for sizes with a character height: Qt keeps its default size for 0.
 QFont labelFont(const TextStyle &style);
 
 // The dots that may hold a box's glyphs: `box` in units from the paper
 // corner, scaled and rounded, less the inner margins. The right and bottom
 // limits lie one dot further out than the box's own edge less its margin.
-QRect textArea(const QRectF &box, double dotsPerUnitX, double dotsPerUnitY);
+// Close lines give up the margins above and below.
+QRect textArea(const QRectF &box, double dotsPerUnitX, double dotsPerUnitY,
+               LineSet set = LineSet::Spaced);
 
 // Word wrap of a one-line value: `advances` holds the width of every UTF-16
 // unit of `text` (0 for the second half of a pair). A line ends after the

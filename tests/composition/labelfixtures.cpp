@@ -1,5 +1,7 @@
 #include "tests/composition/labelfixtures.h"
 
+#include "sheet/labelkinds.h"
+
 namespace LabelFixtures {
 
 LabelTemplate prepared(int kind, double topMm, double leftMm, int pointSize)
@@ -9,6 +11,19 @@ LabelTemplate prepared(int kind, double topMm, double leftMm, int pointSize)
     layout.page1.leftMarginMm = leftMm;
     for (TextBoxTemplate &box : layout.boxes)
         box.font.pointSize = pointSize;
+    return layout;
+}
+
+LabelTemplate firstStartSheet(int kind)
+{
+    LabelTemplate layout = prepared(kind);
+    for (const StyleSection &section : labelKind(kind)->sections()) {
+        for (TextBoxTemplate &box : layout.boxes) {
+            if (box.panel == section.panel)
+                box.font.pointSize = section.initialSize;
+        }
+    }
+    layout.shrinkToFit = true;
     return layout;
 }
 

@@ -1,8 +1,10 @@
 // Labels whose text does not fit: the composer marks them, and when the
-// template asks it shrinks only those labels' boxes until their text fits.
+// template asks it fits only those labels' boxes (condensed, smaller) until
+// their text fits.
 #include "composition/composer.h"
 #include "composition/labelcomposer.h"
 #include "composition/labelfonts.h"
+#include "composition/textfit.h"
 #include "tests/composition/labelfixtures.h"
 #include "tests/composition/memoryfeed.h"
 
@@ -93,20 +95,22 @@ private Q_SLOTS:
         QCOMPARE(sizesOf(shrunk.labels[0]), (QList<int>{12, 8, 8}));
         QCOMPARE(sizesOf(shrunk.labels[2]), (QList<int>{12, 8, 8}));
         // The fitting boxes of the cut label keep their size; the address
-        // takes the largest that fits.
-        const QList<int> sizes = sizesOf(shrunk.labels[1]);
-        QCOMPARE(sizes.mid(0, 2), (QList<int>{12, 8}));
-        QVERIFY(sizes[2] >= SmallestShrunkSize && sizes[2] < 8);
-        LabelTemplate oneLarger = kind2(false);
-        oneLarger.boxes[2].font.pointSize = sizes[2] + 1;
-        QVERIFY(composedPage(oneLarger, records).labels[1].isCut());
+        // keeps its size on one line, condensed no more than it must be.
+        QCOMPARE(sizesOf(shrunk.labels[1]), (QList<int>{12, 8, 8}));
+        const ComposedTextBox &address = shrunk.labels[1].boxes[2];
+        QCOMPARE(address.lines.size(), 1);
+        QVERIFY(address.font.stretch >= NarrowestStretch && address.font.stretch < 100);
+        LabelTemplate oneWider = kind2(false);
+        oneWider.boxes[2].font.stretch = address.font.stretch + StretchStep;
+        QVERIFY(composedPage(oneWider, records).labels[1].isCut());
     }
 
-    void shrinksNoFurtherThanSix()
+    void shrinksNoFurtherThanTheSmallestSize()
     {
-        const QStringList endless{"", "", QString(60, QChar(u'號'))};
+        const QStringList endless{"", "", QString(100, QChar(u'號'))};
         const ComposedPage page = composedPage(kind2(true), {endless});
         QCOMPARE(page.labels[0].boxes[2].font.pointSize, SmallestShrunkSize);
+        QCOMPARE(page.labels[0].boxes[2].font.stretch, NarrowestStretch);
         QVERIFY(page.labels[0].isCut());
     }
 
