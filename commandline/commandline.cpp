@@ -242,8 +242,9 @@ std::optional<Failure> perform(Request request)
                            .arg(*request.kind)};
     const PrintRun::Margins margins = PrintRun::readMargins(settingsPath);
     const PrintRun::KindStyles styles = PrintRun::storedStyles(settings, *request.kind);
-    const LabelTemplate prepared = *PrintRun::preparedTemplate(*request.kind, margins, styles.name,
-                                                               styles.third, styles.address);
+    LabelTemplate prepared = *PrintRun::preparedTemplate(*request.kind, margins, styles.name,
+                                                         styles.third, styles.address);
+    prepared.shrinkToFit = styles.autoShrink;
     const std::variant<Run, Failure> run = composeRequest(request, prepared, margins);
     if (const Failure *failure = std::get_if<Failure>(&run))
         return *failure;

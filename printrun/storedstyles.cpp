@@ -46,10 +46,13 @@ KindStyles storedStyles(const IniDocument &settings, int kind)
     KindStyles styles{initial, initial, initial};
     if (const LabelKindInfo *info = labelKind(kind)) {
         for (const StyleSection &section : info->sections()) {
+            BoxStyle &style = styleOf(styles, section.panel);
+            style.size = section.initialSize;
             const SysIni::StoredStyle stored = SysIni::readStyle(settings, section);
             if (stored.present)
-                applyStored(styleOf(styles, section.panel), stored);
+                applyStored(style, stored);
         }
+        styles.autoShrink = SysIni::readAutoShrink(settings, *info);
     }
     return styles;
 }

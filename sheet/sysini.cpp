@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace SysIni {
 
 std::optional<int> strictInt(const QString &text)
@@ -68,7 +70,12 @@ QString firstSectionOf(const LabelKindInfo &kind)
 
 bool readAutoShrink(const IniDocument &doc, const LabelKindInfo &kind)
 {
-    return doc.value(firstSectionOf(kind), autoShrinkKey()).trimmed() == QLatin1String("1");
+    const QString section = firstSectionOf(kind);
+    if (doc.contains(section, autoShrinkKey()))
+        return doc.value(section, autoShrinkKey()).trimmed() == QLatin1String("1");
+    const auto sections = kind.sections();
+    return std::none_of(sections.begin(), sections.end(),
+                        [&](const StyleSection &style) { return readStyle(doc, style).present; });
 }
 
 void setAutoShrink(IniDocument &doc, const LabelKindInfo &kind, bool on)

@@ -80,7 +80,9 @@ void setStyle(IniDocument &doc, const StyleSection &section, const QString &font
               int size);
 
 // "自動縮小" of a kind, kept in its first style section: "1" is on, anything
-// else or a missing key (every file from before the key) is off.
+// else is off. Without the key it is on for a kind used for the first time
+// (no style of it stored yet) and off for one used before (every file from
+// before the key).
 inline QString autoShrinkKey()
 {
     return QStringLiteral("autoshrink");

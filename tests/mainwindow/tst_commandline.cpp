@@ -104,6 +104,33 @@ private Q_SLOTS:
         QCOMPARE(order, QStringList({"首1", "末1", "首2", "末2", "首4", "末4"}));
     }
 
+    // A folder whose kind was never styled prints as a first start does:
+    // the initial sizes with 自動縮小, a written-out address whole on one
+    // line of its box (label 1's address box: 5.0 to 42.3 mm across).
+    void firstStartFolderPrintsLongAddressesWhole()
+    {
+        const QString address =
+            QStringLiteral("新北市板橋區文化路一段二百一十一巷四十五弄六十七號十八樓之九");
+        QTemporaryDir folder;
+        writeAll(QDir(folder.path()).filePath(QStringLiteral("sys.ini")), "[info]\r\nMode=2\r\n");
+        SheetPage::Cells cells;
+        cells[0] = {QStringLiteral("林志明"), QStringLiteral("民國六十年十二月廿八日"), address};
+        QVERIFY(!SheetPage::writePage(
+            QDir(folder.path()).filePath(SheetPage::pageFileName(QStringLiteral("地址"), 1)),
+            cells));
+        const Ran ran = runProgram({QStringLiteral("--pdf"), pdf(), folder.path()}, m_dir.path());
+        QCOMPARE(ran.exitCode, 0);
+        const QList<PdfWord> words = pdfWords(pdf());
+        if (words.isEmpty())
+            QFAIL("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+        QCOMPARE(words.size(), 3);
+        QCOMPARE(words[2].text, address);
+        QVERIFY2(
+            words[2].box.left() >= 5.0 && words[2].box.right() <= 42.3,
+            qPrintable(
+                QStringLiteral("%1 to %2 mm").arg(words[2].box.left()).arg(words[2].box.right())));
+    }
+
     void mistakes_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -23,15 +23,27 @@ namespace {
 
 const QByteArray LongAddress = "台北市中正區重慶南路一段一二二號之三之四";
 
-// Kind 2 at its initial sizes, cell 7 of page 1 holding an address too long
-// for them and cell 1 a short one.
-void writeKind2Page(const WorkDir &dir)
+// Cell 7 of page 1 holding an address too long for kind 2's initial
+// sizes, cell 1 a short one.
+void writeKind2Cells(const WorkDir &dir)
 {
-    dir.write(QStringLiteral("sys.ini"), "[info]\r\nMode=2\r\n");
     dir.write(QStringLiteral("地址1.ini"),
               "[1]\r\n0=陳美玲\r\n1=民國60年1月2日\r\n2=台北市\r\n"
               "[7]\r\n0=林志明\r\n1=民國61年3月4日\r\n2="
                   + LongAddress + "\r\n");
+}
+
+// That page, with kinds 1 and 2 used before at their initial sizes and
+// "自動縮小" never turned on.
+void writeKind2Page(const WorkDir &dir)
+{
+    dir.write(QStringLiteral("sys.ini"),
+              "[info]\r\nMode=2\r\n"
+              "[M1font1]\r\nfont=標楷體\r\ncolor=0\r\nsize=20\r\n"
+              "[M2font1]\r\nfont=標楷體\r\ncolor=0\r\nsize=6\r\n"
+              "[M2font2]\r\nfont=標楷體\r\ncolor=0\r\nsize=8\r\n"
+              "[M2font3]\r\nfont=標楷體\r\ncolor=0\r\nsize=12\r\n");
+    writeKind2Cells(dir);
 }
 
 QList<int> markedCells(const MainWindow &window)
@@ -139,6 +151,30 @@ private Q_SLOTS:
         QCOMPARE(IniUtil::readString(QStringLiteral("sys.ini"), QStringLiteral("M2font1"),
                                      QStringLiteral("autoshrink")),
                  QStringLiteral("0"));
+    }
+
+    // A kind used for the first time starts with 自動縮小 on: nothing is
+    // marked, the long address prints whole, and the first save stores it.
+    void autoShrinkIsOnForAKindUsedTheFirstTime()
+    {
+        WorkDir dir;
+        dir.write(QStringLiteral("sys.ini"), "[info]\r\nMode=2\r\n");
+        writeKind2Cells(dir);
+        MainWindow window;
+        window.startUp();
+        QVERIFY(window.autoShrinkBox()->isChecked());
+        QVERIFY(markedCells(window).isEmpty());
+        const std::unique_ptr<PreviewWindow> preview = window.makePreview();
+        const ComposedTextBox &address = preview->pages()[0].labels[6].boxes[2];
+        QVERIFY(!address.cut);
+        QCOMPARE(address.lines.join(QString()), QString::fromUtf8(LongAddress));
+
+        window.savePage();
+        QCOMPARE(IniUtil::readString(QStringLiteral("sys.ini"), QStringLiteral("M2font1"),
+                                     QStringLiteral("autoshrink")),
+                 QStringLiteral("1"));
+        window.chooseKind(1);
+        QVERIFY(window.autoShrinkBox()->isChecked());
     }
 };
 

@@ -198,6 +198,7 @@ private Q_SLOTS:
         const int size = name->size();
         name->sizeField()->stepBy(1);
         QCheckBox *shrink = window.autoShrinkBox();
+        QVERIFY(shrink->isChecked()); // on for a kind used the first time
         QTest::mouseClick(shrink, Qt::LeftButton, {}, QPoint(6, shrink->height() / 2));
         messages.answer = UserMessages::Answer::Yes; // leave the unsaved page
         window.chooseKind(1);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         // Still this run's settings after a kind change and a page turn.
         QCOMPARE(window.kind(), 2);
         QCOMPARE(name->size(), size + 1);
-        QVERIFY(shrink->isChecked());
+        QVERIFY(!shrink->isChecked());
         const std::unique_ptr<PreviewWindow> preview = window.makePreview();
         QVERIFY(preview);
         QCOMPARE(preview->pages().first().paper.topMarginMm, 3.41);
