@@ -18,4 +18,11 @@ void installKaiSubstitution();
 // installed itself and `face` is.
 void substituteWhereMissing(const QStringList &windowsNames, const QString &face);
 
+// `family`, the faces it stands for (substitutes) and the faces that print
+// the characters it lacks (rare name
+// characters): TW-Kai, which covers CNS 11643, after a Kai face, TW-Sung
+// after a Ming face (with their extension B and Plus files), judged by the name or the face it
+// stands for. Other faces fall back as the system chooses.
+QStringList withFallback(const QString &family);
+
 } // namespace LabelFonts

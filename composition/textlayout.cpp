@@ -1,5 +1,6 @@
 #include "composition/textlayout.h"
 
+#include "composition/labelfonts.h"
 #include "composition/reportunits.h"
 
 namespace TextLayout {
@@ -52,7 +53,8 @@ double requiredHeight(int lineCount, int pointSize, LineSet set)
 
 QFont labelFont(const TextStyle &style)
 {
-    QFont font(style.family);
+    QFont font;
+    font.setFamilies(LabelFonts::withFallback(style.family));
     font.setPointSizeF(characterHeight(style.pointSize) / ReportUnits::PerPoint);
     // Left unset at full width, so that the face is chosen as it always was.
     if (style.stretch != 100)

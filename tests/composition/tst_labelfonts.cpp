@@ -1,10 +1,15 @@
 // The stored label font name resolves to the installed Traditional Chinese
-// Kai face instead of a Latin face with per-glyph fallback.
+// Kai face instead of a Latin face with per-glyph fallback, and a character
+// that face lacks prints in a face of the same style.
 #include "composition/labelfonts.h"
+#include "composition/textlayout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 class TestLabelFonts : public QObject
 {
@@ -30,6 +35,36 @@ private Q_SLOTS:
     {
         QFETCH(QString, family);
         QCOMPARE(QFontInfo(QFont(family)).family(), QStringLiteral("AR PL UKai TW"));
+    }
+
+    void rareCharacterKeepsItsStyle_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("Kai") << QStringLiteral("標楷體") << QStringLiteral("AR PL UKai TW")
+                             << QStringLiteral("TW-Kai");
+        QTest::newRow("Ming") << QStringLiteral("AR PL UMing TW")
+                              << QStringLiteral("AR PL UMing TW") << QStringLiteral("TW-Sung");
+    }
+
+    // 䶵 (CJK extension A) is missing from the arphic faces.
+    void rareCharacterKeepsItsStyle()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, face);
+        QFETCH(QString, fallback);
+        QVERIFY2(QFontDatabase::hasFamily(fallback),
+                 "fonts-cns11643-kai and fonts-cns11643-sung: scripts/setup.sh installs them");
+        QTextLayout layout(QStringLiteral("林䶵明"), TextLayout::labelFont({family, 20, 0}));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QMap<QString, qsizetype> glyphsByFace;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            glyphsByFace[run.rawFont().familyName().toLower()] += run.glyphIndexes().size();
+        QCOMPARE(glyphsByFace,
+                 (QMap<QString, qsizetype>{{face.toLower(), 2}, {fallback.toLower(), 1}}));
     }
 
     void otherNamesAreLeftAlone()
