@@ -182,7 +182,7 @@ void MainWindow::buildLeftColumn(QWidget *column)
     m_autoShrink = new QCheckBox(QStringLiteral("自動縮小"), column);
     m_autoShrink->setObjectName(QStringLiteral("chkShrink"));
     m_autoShrink->setToolTip(
-        QStringLiteral("文字超出標籤時，列印時把那個標籤的字縮小到放得下（最小 6）"));
+        QStringLiteral("文字超出標籤時，列印時把那個標籤的字排窄或縮小到放得下（最小 5）"));
     connect(m_autoShrink, &QCheckBox::clicked, this, &MainWindow::autoShrinkClicked);
 
     auto *stack = new QVBoxLayout(column);
