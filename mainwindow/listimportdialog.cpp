@@ -1,6 +1,6 @@
 #include "mainwindow/listimportdialog.h"
 
-#include "sheet/labelfields.h"
+#include "sheet/listcolumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,43 +17,6 @@
 namespace {
 
 constexpr int PreviewRows = 8;
-constexpr int SeatField = 1; // kind 3: the whole seat text
-
-// The fields a column can go to, in the editing dialog's order; kind 3 also
-// takes the seat as one text.
-QStringList fieldCaptions(int kind)
-{
-    QStringList captions;
-    for (const DialogField &field : dialogFields(kind))
-        captions.append(field.captionText());
-    if (kind == 3)
-        captions.insert(SeatField, QStringLiteral("座位"));
-    return captions;
-}
-
-// Column by column unless kind 3 has just two columns: name and seat text.
-int defaultColumn(int kind, int field, int columns)
-{
-    if (kind != 3)
-        return field < columns ? field : -1;
-    if (columns == 2)
-        return field <= SeatField ? field : -1;
-    if (field == SeatField)
-        return -1;
-    const int column = field == 0 ? 0 : field - 1;
-    return column < columns ? column : -1;
-}
-
-// A first row naming one of the fields ("姓名", "地址") is a header: no
-// devotee is called that, and spreadsheets kept for registration have one.
-bool looksLikeHeader(const QList<ListRow> &rows, const QStringList &captions)
-{
-    if (rows.isEmpty())
-        return false;
-    const QStringList &first = rows.first().fields;
-    return std::any_of(first.begin(), first.end(),
-                       [&](const QString &value) { return captions.contains(value.trimmed()); });
-}
 
 } // namespace
 
@@ -77,9 +40,12 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows, QWidget
     m_preview->horizontalHeader()->setStretchLastSection(true);
     m_header = new QCheckBox(QStringLiteral("第一列是標題"), this);
     m_header->setObjectName(QStringLiteral("chkHeader"));
-    const QStringList captions = fieldCaptions(kind);
-    m_header->setChecked(looksLikeHeader(rows, captions));
-    connect(m_header, &QCheckBox::toggled, this, &ListImportDialog::showColumns);
+    const QStringList captions = ListColumns::fieldCaptions(kind);
+    m_header->setChecked(!rows.isEmpty() && ListColumns::namesFields(kind, rows.first().fields));
+    connect(m_header, &QCheckBox::toggled, this, [this] {
+        showColumns();
+        chooseColumns();
+    });
 
     auto *mapping = new QFormLayout;
     for (int field = 0; field < captions.size(); ++field) {
@@ -89,8 +55,7 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows, QWidget
         m_fields.append(choice);
     }
     showColumns();
-    for (int field = 0; field < m_fields.size(); ++field)
-        m_fields[field]->setCurrentIndex(defaultColumn(kind, field, m_columns) + 1);
+    chooseColumns();
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("匯入"), QDialogButtonBox::AcceptRole)
@@ -150,26 +115,23 @@ void ListImportDialog::showColumns()
     }
 }
 
-int ListImportDialog::columnFor(int field) const
+// By the header's names when the first row is one, else in column order.
+void ListImportDialog::chooseColumns()
 {
-    return field < m_fields.size() ? m_fields[field]->currentIndex() - 1 : -1;
+    const QStringList header =
+        m_header->isChecked() && !m_rows.isEmpty() ? m_rows.first().fields : QStringList();
+    const QList<int> chosen = ListColumns::chooseColumns(m_kind, header, m_columns);
+    for (int field = 0; field < m_fields.size(); ++field)
+        m_fields[field]->setCurrentIndex(chosen[field] + 1);
 }
 
 QList<LabelFill::Row> ListImportDialog::chosenRows() const
 {
-    QList<int> columns;
-    for (int field = 0; field < m_fields.size(); ++field)
-        columns.append(columnFor(field));
-    // Kind 3 gives either the seat text or its three parts.
-    if (m_kind == 3)
-        columns = columnFor(SeatField) >= 0 ? QList<int>{columns[0], columns[SeatField]}
-                                            : columns.mid(0, 1) + columns.mid(2);
+    QList<int> chosen;
+    for (const QComboBox *choice : m_fields)
+        chosen.append(choice->currentIndex() - 1);
     QList<LabelFill::Row> rows;
-    for (const ListRow &row : dataRows()) {
-        QStringList values;
-        for (const int column : columns)
-            values.append(column >= 0 ? row.fields.value(column) : QString());
-        rows.append({row.sourceRow, values});
-    }
+    for (const ListRow &row : dataRows())
+        rows.append({row.sourceRow, ListColumns::valuesOf(m_kind, chosen, row.fields)});
     return rows;
 }

@@ -11,7 +11,8 @@ class QLabel;
 class QTableWidget;
 
 // The import dialog: the first rows of a list file, whether its first row
-// is a header, and which column goes to which field of the label kind.
+// is a header, and which column goes to which field of the label kind
+// (by the header's names, else in order, until the user chooses).
 class ListImportDialog : public QDialog
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
 
 private:
     void showColumns();
-    int columnFor(int field) const;
+    void chooseColumns();
     QList<ListRow> dataRows() const;
 
     int m_kind;

@@ -219,6 +219,38 @@ private Q_SLOTS:
         QVERIFY(session.window.hasUnsavedChanges());
     }
 
+    // A workbook whose header names the fields in an order of its own
+    // fills each field from the column named for it: Enter in the import
+    // dialog puts the names on the name line and the addresses on theirs.
+    void aHeaderInAnotherOrderMapsColumnsByName()
+    {
+        Session session(2);
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        QVERIFY(XlsxFixture::writeWorkbook(
+            session.dir.path(QStringLiteral("名單.xlsx")),
+            {{1, {QStringLiteral("地址"), QStringLiteral("姓名"), QStringLiteral("生辰")}},
+             {2,
+              {QStringLiteral("台北市中山區"), QStringLiteral("許功蓋"), QStringLiteral("甲子年")}},
+             {3, {QStringLiteral("高雄市前鎮區"), QStringLiteral("陳美玲")}}}));
+        DialogAnswer mapping([](QDialog *dialog) {
+            QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkHeader"))->isChecked());
+            QCOMPARE(dialog->findChild<QComboBox *>(QStringLiteral("cbbField0"))->currentText(),
+                     QStringLiteral("第 2 欄：姓名"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        {
+            const ListImport import(session, QStringLiteral("名單.xlsx"));
+            QTRY_VERIFY(mapping.ran);
+        }
+        QCOMPARE(session.messages.texts(),
+                 QStringList{QStringLiteral("已匯入 2 筆，第 1 頁到第 1 頁")});
+        QCOMPARE(session.lines(1),
+                 (QStringList{QStringLiteral("許功蓋"), QStringLiteral("甲子年"),
+                              QStringLiteral("台北市中山區")}));
+        QCOMPARE(session.lines(2),
+                 (QStringList{QStringLiteral("陳美玲"), QStringLiteral("高雄市前鎮區")}));
+    }
+
     // A list filled over three pages is one step of the history, as a paste
     // is: Ctrl+Z takes it back from every page and shows the typed label
     // as it was, unsaved; Ctrl+Y fills it again.
