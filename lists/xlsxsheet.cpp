@@ -1,6 +1,7 @@
 #include "lists/xlsxsheet.h"
 
 #include "lists/listlimits.h"
+#include "lists/xlsxdates.h"
 #include "lists/xlsxpart.h"
 
 #include <quazip.h>
@@ -121,6 +122,11 @@ QString numberText(const QString &raw)
     return ok ? QString::number(value, 'g', 15) : raw;
 }
 
+bool isTrue(QStringView value)
+{
+    return value == u"1" || value == u"true";
+}
+
 // A cell's value, and whether its text is a shared string's (held once
 // for the whole workbook).
 struct CellValue {
@@ -145,8 +151,10 @@ public:
             return ListRead::refused(NotAWorkbook);
         const QString sheet = firstSheetPart();
         if (!sheet.isEmpty()) {
-            m_bytes.emplace(m_progress, dataSize(m_sharedStringsPart) + dataSize(sheet));
-            if (loadSharedStrings())
+            m_bytes.emplace(m_progress,
+                            dataSize(m_stylesPart) + dataSize(m_sharedStringsPart)
+                                + dataSize(sheet));
+            if (loadStyles() && loadSharedStrings())
                 readRows(sheet);
         }
         if (m_cancelled)
@@ -251,7 +259,11 @@ private:
         std::optional<QString> visible;
         const bool read = readPart(workbookPart, MaxIndexPartBytes, [&](XlsxPart &xml) {
             while (!xml.atEnd() && !visible) {
-                if (xml.next() != QXmlStreamReader::StartElement || xml.name() != u"sheet")
+                if (xml.next() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == u"workbookPr")
+                    m_from1904 = isTrue(xml.attributes().value(QLatin1String("date1904")));
+                if (xml.name() != u"sheet")
                     continue;
                 QString id;
                 bool hidden = false;
@@ -298,12 +310,22 @@ private:
                 sheet = rel.target;
             else if (m_sharedStringsPart.isEmpty() && rel.type.endsWith(u"/sharedStrings"))
                 m_sharedStringsPart = rel.target;
+            else if (m_stylesPart.isEmpty() && rel.type.endsWith(u"/styles"))
+                m_stylesPart = rel.target;
         });
         if (!m_problem.isEmpty())
             return {};
         if (sheet.isEmpty())
             fail(damagedWorkbook(QStringLiteral("找不到第一個工作表")));
         return sheet;
+    }
+
+    // A workbook without styles shows every number as a number.
+    bool loadStyles()
+    {
+        if (m_stylesPart.isEmpty() || !hasPart(m_stylesPart))
+            return true;
+        return readPart(m_stylesPart, MaxDataPartBytes, [&](XlsxPart &xml) { m_styles.read(xml); });
     }
 
     // A workbook without text cells may have no shared strings at all.
@@ -362,7 +384,8 @@ private:
                 return;
             }
             nextColumn = column + 1;
-            const CellValue value = readCell(xml, attributes.value(QLatin1String("t")));
+            const CellValue value = readCell(xml, attributes.value(QLatin1String("t")),
+                                             attributes.value(QLatin1String("s")).toInt());
             if (value.text.isEmpty())
                 continue;
             if (!ListCollector::readsColumn(column)) {
@@ -377,7 +400,7 @@ private:
         }
     }
 
-    CellValue readCell(XlsxPart &xml, QStringView type)
+    CellValue readCell(XlsxPart &xml, QStringView type, int style)
     {
         QString stored;
         QString inlineText;
@@ -404,7 +427,21 @@ private:
             return {stored == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE")};
         if (type == u"str" || type == u"e")
             return {decodeEscapes(stored)};
-        return {stored.isEmpty() ? stored : numberText(stored)};
+        if (type == u"d") {
+            const QString date = XlsxDates::isoText(stored);
+            return {date.isEmpty() ? stored : date};
+        }
+        return {stored.isEmpty() ? stored : shownNumber(stored, style)};
+    }
+
+    // A number as its cell shows it: a date, or as in the General format.
+    QString shownNumber(const QString &stored, int style) const
+    {
+        const XlsxDates::Shown shown = m_styles.shown(style);
+        bool ok = false;
+        const double days = stored.toDouble(&ok);
+        const QString date = ok ? XlsxDates::text(days, shown, m_from1904) : QString();
+        return date.isEmpty() ? numberText(stored) : date;
     }
 
     QuaZip m_zip;
@@ -413,6 +450,9 @@ private:
     qint64 m_bytesDone = 0;
     QString m_sharedStringsPart;
     QStringList m_sharedStrings;
+    QString m_stylesPart;
+    XlsxCellStyles m_styles;
+    bool m_from1904 = false; // dates count days from 1904, not 1900
     ListCollector m_rows;
     QString m_problem;
     bool m_cancelled = false;

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void separatorsAndQuoting();
     void workbookCellValues_data();
     void workbookCellValues();
+    void workbookDatesReadAsDates_data();
+    void workbookDatesReadAsDates();
     void unreadableFiles_data();
     void unreadableFiles();
     void aMissingFileIsAFailureOfThatFile();
@@ -190,6 +192,53 @@ void TestListFile::workbookCellValues()
     XlsxFixture::setSheetRows(parts, "<row r=\"2\">" + cells + "</row>");
     const ListRead read =
         readListFile(write(QStringLiteral("values.xlsx"), XlsxFixture::zipBytes(parts)));
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(describe(read.rows), row);
+}
+
+void TestListFile::workbookDatesReadAsDates_data()
+{
+    QTest::addColumn<QByteArray>("cells"); // the <c> elements of row 2, styles as the fixture's
+    QTest::addColumn<bool>("from1904"); // the workbook counts days from 1904
+    QTest::addColumn<QString>("row");
+    const auto cell = [](int style, const char *value) {
+        return QByteArray("<c r=\"A2\" s=\"") + QByteArray::number(style) + "\"><v>" + value
+            + "</v></c>";
+    };
+    QTest::newRow("format 14") << cell(1, "25997") << false << "2:1971/3/5";
+    QTest::newRow("format 22 with an hour") << cell(2, "25997.75") << false << "2:1971/3/5 18:00";
+    QTest::newRow("format 22 at midnight") << cell(2, "25997") << false << "2:1971/3/5";
+    QTest::newRow("yyyy/mm/dd, the time of day not shown")
+        << cell(3, "25997.5") << false << "2:1971/3/5";
+    QTest::newRow("民國 era format") << cell(4, "25997") << false << "2:1971/3/5";
+    QTest::newRow("zh-TW built-in 31") << cell(8, "25997") << false << "2:1971/3/5";
+    QTest::newRow("a time") << cell(7, "0.3125") << false << "2:7:30";
+    QTest::newRow("before 1 March 1900") << cell(1, "59") << false << "2:1900/2/28";
+    QTest::newRow("the 29 February 1900 that never was") << cell(1, "60") << false << "2:60";
+    QTest::newRow("1904 date system") << cell(1, "24535") << true << "2:1971/3/5";
+    QTest::newRow("General stays a number") << cell(0, "25997") << false << "2:25997";
+    QTest::newRow("0.00 stays a number") << cell(5, "25997") << false << "2:25997";
+    QTest::newRow("a d in quoted text is no day") << cell(6, "25997") << false << "2:25997";
+    QTest::newRow("a negative number is no date") << cell(1, "-3") << false << "2:-3";
+    QTest::newRow("past the year 9999") << cell(1, "2958466") << false << "2:2958466";
+    QTest::newRow("a style past the last") << cell(99, "25997") << false << "2:25997";
+    QTest::newRow("a date cell in ISO 8601")
+        << QByteArray(R"(<c r="A2" t="d"><v>1971-03-05T18:00:00</v></c>)") << false
+        << "2:1971/3/5 18:00";
+}
+
+void TestListFile::workbookDatesReadAsDates()
+{
+    QFETCH(QByteArray, cells);
+    QFETCH(bool, from1904);
+    QFETCH(QString, row);
+    XlsxFixture::Parts parts = XlsxFixture::workbookParts({});
+    XlsxFixture::setSheetRows(parts, "<row r=\"2\">" + cells + "</row>");
+    if (from1904)
+        XlsxFixture::replaceInPart(parts, QStringLiteral("xl/workbook.xml"), "<sheets>",
+                                   "<workbookPr date1904=\"1\"/><sheets>");
+    const ListRead read =
+        readListFile(write(QStringLiteral("dates.xlsx"), XlsxFixture::zipBytes(parts)));
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(describe(read.rows), row);
 }

@@ -130,6 +130,40 @@ QByteArray sharedStrings(const QStringList &strings)
     });
 }
 
+// The cell styles workbookParts gives (see xlsxfixture.h), after two cell
+// style records that cells do not use.
+QByteArray styleSheet()
+{
+    return xmlPart(MainNs, QStringLiteral("styleSheet"), [](QXmlStreamWriter &xml) {
+        const QList<QStringList> custom = {{QStringLiteral("164"), QStringLiteral("yyyy/mm/dd")},
+                                           {QStringLiteral("165"), QStringLiteral("[$-404]e/m/d")},
+                                           {QStringLiteral("166"), QStringLiteral("0.00")},
+                                           {QStringLiteral("167"), QStringLiteral("0\" days\"")}};
+        xml.writeStartElement(MainNs, QStringLiteral("numFmts"));
+        for (const QStringList &format : custom) {
+            xml.writeStartElement(MainNs, QStringLiteral("numFmt"));
+            xml.writeAttribute(QStringLiteral("numFmtId"), format[0]);
+            xml.writeAttribute(QStringLiteral("formatCode"), format[1]);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        const auto records = [&](const QString &name, const QStringList &formats) {
+            xml.writeStartElement(MainNs, name);
+            for (const QString &format : formats) {
+                xml.writeStartElement(MainNs, QStringLiteral("xf"));
+                xml.writeAttribute(QStringLiteral("numFmtId"), format);
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        };
+        records(QStringLiteral("cellStyleXfs"), {QStringLiteral("0"), QStringLiteral("0")});
+        records(QStringLiteral("cellXfs"),
+                {QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("22"),
+                 QStringLiteral("164"), QStringLiteral("165"), QStringLiteral("166"),
+                 QStringLiteral("167"), QStringLiteral("20"), QStringLiteral("31")});
+    });
+}
+
 } // namespace
 
 Parts workbookParts(const QList<ListRow> &rows)
@@ -143,13 +177,16 @@ Parts workbookParts(const QList<ListRow> &rows)
                          QStringLiteral("xl/workbook.xml")}})},
         {QStringLiteral("xl/workbook.xml"), workbook()},
         {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         relationships({{QStringLiteral("rId1"), QStringLiteral("worksheet"),
-                         QStringLiteral("worksheets/list.xml")},
-                        {QStringLiteral("rId2"), QStringLiteral("sharedStrings"),
-                         QStringLiteral("sharedStrings.xml")},
-                        {QStringLiteral("rId3"), QStringLiteral("worksheet"),
-                         QStringLiteral("/xl/worksheets/sheet1.xml")}})},
+         relationships(
+             {{QStringLiteral("rId1"), QStringLiteral("worksheet"),
+               QStringLiteral("worksheets/list.xml")},
+              {QStringLiteral("rId2"), QStringLiteral("sharedStrings"),
+               QStringLiteral("sharedStrings.xml")},
+              {QStringLiteral("rId3"), QStringLiteral("worksheet"),
+               QStringLiteral("/xl/worksheets/sheet1.xml")},
+              {QStringLiteral("rId4"), QStringLiteral("styles"), QStringLiteral("styles.xml")}})},
         {QStringLiteral("xl/sharedStrings.xml"), sharedStrings(shared)},
+        {QStringLiteral("xl/styles.xml"), styleSheet()},
         {QStringLiteral("xl/worksheets/sheet1.xml"), hidden},
         {ListSheet, sheet},
     };
@@ -315,9 +352,12 @@ QByteArray workbookFromXml(const QByteArray &xml)
     static const Parts sample = workbookParts(
         {{1, {QStringLiteral("姓名"), QStringLiteral("地址"), QStringLiteral("1950")}},
          {3, {QStringLiteral("王小明"), QStringLiteral("台北市")}}});
-    static const QStringList replaced = {
-        ListSheet, QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/workbook.xml"),
-        QStringLiteral("xl/_rels/workbook.xml.rels"), QStringLiteral("_rels/.rels")};
+    static const QStringList replaced = {ListSheet,
+                                         QStringLiteral("xl/sharedStrings.xml"),
+                                         QStringLiteral("xl/workbook.xml"),
+                                         QStringLiteral("xl/_rels/workbook.xml.rels"),
+                                         QStringLiteral("_rels/.rels"),
+                                         QStringLiteral("xl/styles.xml")};
     Parts parts = sample;
     const QList<QByteArray> given = xml.split('\0');
     for (auto &[name, content] : parts) {

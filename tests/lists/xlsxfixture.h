@@ -16,7 +16,10 @@ using Parts = QList<QPair<QString, QByteArray>>; // part name, content
 // sheet stands before it, and its part name is not sheet1.xml, so a reader
 // must follow the workbook and its relationships. Fields of digits are
 // numbers; other fields are shared strings in even columns and inline
-// strings in odd ones.
+// strings in odd ones. Its cell styles (a cell's s="n") show numbers as:
+// 0 General, 1 a date (format 14), 2 a date and time (22), 3 "yyyy/mm/dd",
+// 4 the 民國 date "[$-404]e/m/d", 5 "0.00", 6 "0\" days\"", 7 a time (20),
+// 8 the zh-TW date yyyy"年"m"月"d"日" (31).
 Parts workbookParts(const QList<ListRow> &rows);
 
 // Replaces `from` by `to` in the part named `part`.
@@ -51,8 +54,8 @@ bool writeZip(const QString &path, const Parts &parts, const QList<RepeatedPart>
 // The same in memory; stops the test program when it cannot.
 QByteArray zipBytes(const Parts &parts, const QList<RepeatedPart> &repeated = {});
 // A small workbook whose parts are, in turn, the NUL-separated pieces of
-// `xml`: its sheet, shared strings, workbook, the workbook's relationships
-// and the package's; the parts stored, not compressed, to be quick. The
+// `xml`: its sheet, shared strings, workbook, the workbook's relationships,
+// the package's and its styles; the parts stored, not compressed, to be quick. The
 // fuzzer reaches the XML inside a workbook through it.
 QByteArray workbookFromXml(const QByteArray &xml);
 
