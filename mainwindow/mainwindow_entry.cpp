@@ -13,6 +13,7 @@
 #include "mainwindow/labelcell.h"
 #include "mainwindow/labelediting.h"
 #include "mainwindow/listimportdialog.h"
+#include "sheet/importedrows.h"
 #include "sheet/sheetpage.h"
 
 #include <QAction>
@@ -177,12 +178,13 @@ void MainWindow::importList()
     dialog.showNotice(read.notice);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::optional<LabelFill::Plan> plan =
-        fillRows(dialog.chosenRows(), QStringLiteral("匯入"));
-    if (plan && !plan->placed.isEmpty())
-        UserMessages::inform(this,
-                             QStringLiteral("已匯入 %1 筆，第 %2 頁到第 %3 頁")
+    const ImportedRows::Prepared prepared = ImportedRows::prepare(kind(), dialog.chosenRows());
+    const std::optional<LabelFill::Plan> plan = fillRows(prepared.rows, QStringLiteral("匯入"));
+    if (plan && !plan->placed.isEmpty()) {
+        const QString done = QStringLiteral("已匯入 %1 筆，第 %2 頁到第 %3 頁")
                                  .arg(plan->placed.size())
                                  .arg(plan->firstPage())
-                                 .arg(plan->lastPage()));
+                                 .arg(plan->lastPage());
+        UserMessages::inform(this, (QStringList{done} + ImportedRows::notes(prepared)).join(u'\n'));
+    }
 }

@@ -251,6 +251,60 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("陳美玲"), QStringLiteral("高雄市前鎮區")}));
     }
 
+    // Birth data fills as the editing dialog writes it out, whether the
+    // workbook holds it as digits, as text dates or as date numbers with a
+    // date format; what cannot be written out is filled as it came and the
+    // summary names its rows.
+    void anImportWritesBirthDataOut()
+    {
+        Session session(2);
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        const auto text = [](const char *reference, const QString &value) {
+            return QByteArray("<c r=\"") + reference + "\" t=\"inlineStr\"><is><t>" + value.toUtf8()
+                + "</t></is></c>";
+        };
+        const auto date = [](const char *reference, int style, const char *days) {
+            return QByteArray("<c r=\"") + reference + "\" s=\"" + QByteArray::number(style)
+                + "\"><v>" + days + "</v></c>";
+        };
+        const QList<QByteArray> births{text("B2", QStringLiteral("87/9/28 18")),
+                                       text("B3", QStringLiteral("農42/8/10")),
+                                       date("B4", 1, "25997"),
+                                       date("B5", 2, "25997.75"),
+                                       text("B6", QStringLiteral("1971-03-05")),
+                                       text("B7", QStringLiteral("60/2/30")),
+                                       text("B8", QStringLiteral("甲子年"))};
+        QByteArray rows = "<row r=\"1\">" + text("A1", QStringLiteral("姓名"))
+            + text("B1", QStringLiteral("生辰")) + "</row>";
+        for (int row = 2; row <= 8; ++row)
+            rows += "<row r=\"" + QByteArray::number(row) + "\">"
+                + text(QByteArray("A" + QByteArray::number(row)).constData(),
+                       QStringLiteral("名%1").arg(row))
+                + births[row - 2] + "</row>";
+        XlsxFixture::Parts parts = XlsxFixture::workbookParts({});
+        XlsxFixture::setSheetRows(parts, rows);
+        QVERIFY(XlsxFixture::writeZip(session.dir.path(QStringLiteral("生辰.xlsx")), parts));
+        DialogAnswer mapping(
+            [](QDialog *dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+        {
+            const ListImport import(session, QStringLiteral("生辰.xlsx"));
+            QTRY_VERIFY(mapping.ran);
+        }
+        const QStringList written{QStringLiteral("民國八十七年九月二十八日酉時"),
+                                  QStringLiteral("民國四十二年農曆八月初十"),
+                                  QStringLiteral("民國六十年三月五日"),
+                                  QStringLiteral("民國六十年三月五日酉時"),
+                                  QStringLiteral("民國六十年三月五日"),
+                                  QStringLiteral("60/2/30"),
+                                  QStringLiteral("甲子年")};
+        for (int cell = 1; cell <= written.size(); ++cell)
+            QCOMPARE(session.lines(cell),
+                     (QStringList{QStringLiteral("名%1").arg(cell + 1), written[cell - 1]}));
+        QCOMPARE(session.messages.texts(),
+                 QStringList{QStringLiteral("已匯入 7 筆，第 1 頁到第 1 頁\n"
+                                            "1 筆生辰無法轉換，照原樣填入：第 7 列")});
+    }
+
     // A list filled over three pages is one step of the history, as a paste
     // is: Ctrl+Z takes it back from every page and shows the typed label
     // as it was, unsaved; Ctrl+Y fills it again.
