@@ -22,6 +22,15 @@ int birthField(int kind)
     return birth == fields.end() ? -1 : int(birth - fields.begin());
 }
 
+// What a spreadsheet writes for a character its encoding lacks, and what
+// a decoder makes of bytes it cannot read.
+bool holdsLostCharacter(const QStringList &values)
+{
+    return std::any_of(values.begin(), values.end(), [](const QString &value) {
+        return value.contains(u'?') || value.contains(QChar::ReplacementCharacter);
+    });
+}
+
 bool hasDigit(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
@@ -37,6 +46,15 @@ QString rowsText(const QList<int> &rows)
         + (rows.size() > NamedRows ? QStringLiteral("等") : QString());
 }
 
+void writeOut(QString &birth, int row, Prepared &prepared)
+{
+    const BirthText::Conversion conversion = BirthText::convert(birth);
+    if (conversion.written())
+        birth = conversion.text;
+    else if (hasDigit(birth))
+        prepared.birthsAsGiven.append(row);
+}
+
 } // namespace
 
 Prepared prepare(int kind, QList<LabelFill::Row> rows)
@@ -44,14 +62,11 @@ Prepared prepare(int kind, QList<LabelFill::Row> rows)
     Prepared prepared;
     const int birth = birthField(kind);
     for (LabelFill::Row &row : rows) {
-        if (birth < 0 || birth >= row.values.size())
-            continue;
-        QString &value = row.values[birth];
-        const BirthText::Conversion conversion = BirthText::convert(value);
-        if (conversion.written())
-            value = conversion.text;
-        else if (hasDigit(value))
-            prepared.birthsAsGiven.append(row.number);
+        if (birth >= 0 && birth < row.values.size())
+            writeOut(row.values[birth], row.number, prepared);
+        // After the birth data: its "?" is 吉時.
+        if (holdsLostCharacter(row.values))
+            prepared.lostCharacters.append(row.number);
     }
     prepared.rows = std::move(rows);
     return prepared;
@@ -60,10 +75,12 @@ Prepared prepare(int kind, QList<LabelFill::Row> rows)
 QStringList notes(const Prepared &prepared)
 {
     QStringList lines;
-    if (!prepared.birthsAsGiven.isEmpty())
-        lines.append(
-            QStringLiteral("%1 筆生辰無法轉換，照原樣填入：").arg(prepared.birthsAsGiven.size())
-            + rowsText(prepared.birthsAsGiven));
+    const auto note = [&](const QString &words, const QList<int> &rows) {
+        if (!rows.isEmpty())
+            lines.append(words.arg(rows.size()) + rowsText(rows));
+    };
+    note(QStringLiteral("%1 筆生辰無法轉換，照原樣填入："), prepared.birthsAsGiven);
+    note(QStringLiteral("%1 筆含有「?」，可能是存檔時遺失的字，請核對："), prepared.lostCharacters);
     return lines;
 }
 

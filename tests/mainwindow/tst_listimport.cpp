@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTest>
 
@@ -303,6 +304,30 @@ private Q_SLOTS:
         QCOMPARE(session.messages.texts(),
                  QStringList{QStringLiteral("已匯入 7 筆，第 1 頁到第 1 頁\n"
                                             "1 筆生辰無法轉換，照原樣填入：第 7 列")});
+    }
+
+    // A spreadsheet saving a CSV in Big5 writes "?" for the characters
+    // Big5 lacks (堃, 喆): the summary names the rows that hold one.
+    void anImportNamesTheRowsHoldingAQuestionMark()
+    {
+        Session session(1);
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        // Qt's Big5 encoder, like a spreadsheet, writes "?" for what it lacks.
+        QStringEncoder big5("Big5");
+        const QByteArray csv = big5.encode(QStringLiteral("王堃\r\n陳美玲\r\n李喆明\r\n"));
+        QVERIFY(csv.contains('?'));
+        session.dir.write(QStringLiteral("名單.csv"), csv);
+        DialogAnswer mapping(
+            [](QDialog *dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+        {
+            const ListImport import(session, QStringLiteral("名單.csv"));
+            QTRY_VERIFY(mapping.ran);
+        }
+        QCOMPARE(session.name(1), QStringLiteral("王?"));
+        QCOMPARE(
+            session.messages.texts(),
+            QStringList{QStringLiteral("已匯入 3 筆，第 1 頁到第 1 頁\n"
+                                       "2 筆含有「?」，可能是存檔時遺失的字，請核對：第 1、3 列")});
     }
 
     // A list filled over three pages is one step of the history, as a paste

@@ -62,25 +62,58 @@ private Q_SLOTS:
         QVERIFY(prepared.birthsAsGiven.isEmpty());
     }
 
+    void rowsWithLostCharactersAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("values"); // kind 2: name, birth, address
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a question mark in a name")
+            << QStringList{QStringLiteral("王?明"), QString(), QStringLiteral("台北市")} << true;
+        QTest::newRow("a replacement character in an address")
+            << QStringList{QStringLiteral("王小明"), QString(), QStringLiteral("台北市\uFFFD路")}
+            << true;
+        QTest::newRow("an unknown hour is 吉時")
+            << QStringList{QStringLiteral("王小明"), QStringLiteral("60/3/5 ?")} << false;
+        QTest::newRow("a full-width question mark is typed")
+            << QStringList{QStringLiteral("王小明？")} << false;
+        QTest::newRow("none") << QStringList{QStringLiteral("王小明")} << false;
+    }
+
+    void rowsWithLostCharactersAreNamed()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(bool, named);
+        const ImportedRows::Prepared prepared = ImportedRows::prepare(2, {{4, values}});
+        QCOMPARE(prepared.lostCharacters, named ? QList<int>{4} : QList<int>{});
+    }
+
     void theSummarySaysWhichRows_data()
     {
-        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("births");
+        QTest::addColumn<QList<int>>("lost");
         QTest::addColumn<QStringList>("notes");
-        QTest::newRow("none") << QList<int>{} << QStringList{};
-        QTest::newRow("one") << QList<int>{
-            7} << QStringList{QStringLiteral("1 筆生辰無法轉換，照原樣填入：第 7 列")};
+        QTest::newRow("none") << QList<int>{} << QList<int>{} << QStringList{};
+        QTest::newRow("one birth")
+            << QList<int>{7} << QList<int>{}
+            << QStringList{QStringLiteral("1 筆生辰無法轉換，照原樣填入：第 7 列")};
         QTest::newRow("the first ten and a count")
-            << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}
+            << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << QList<int>{}
             << QStringList{QStringLiteral(
                    "12 筆生辰無法轉換，照原樣填入：第 2、3、4、5、6、7、8、9、10、11 列等")};
+        QTest::newRow("both")
+            << QList<int>{3} << QList<int>{5, 9}
+            << QStringList{
+                   QStringLiteral("1 筆生辰無法轉換，照原樣填入：第 3 列"),
+                   QStringLiteral("2 筆含有「?」，可能是存檔時遺失的字，請核對：第 5、9 列")};
     }
 
     void theSummarySaysWhichRows()
     {
-        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, births);
+        QFETCH(QList<int>, lost);
         QFETCH(QStringList, notes);
         ImportedRows::Prepared prepared;
-        prepared.birthsAsGiven = rows;
+        prepared.birthsAsGiven = births;
+        prepared.lostCharacters = lost;
         QCOMPARE(ImportedRows::notes(prepared), notes);
     }
 };
