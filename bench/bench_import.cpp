@@ -1,11 +1,13 @@
 // Importing a list of 5,000 labels as 匯入名單 does after its dialog: the
-// CSV read, the rows taken as the dialog maps them, and the fill, which
+// CSV read, the rows taken as the dialog maps them, birth data written
+// out, and the fill, which
 // writes 72 pages and shows the last. Each run starts in a fresh
 // folder so every run writes the same pages.
 #include "bench/widgetbenchmain.h"
 #include "lists/listfile.h"
 #include "mainwindow/listimportdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "sheet/importedrows.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -52,10 +54,12 @@ void BM_Import5000(benchmark::State &state)
         state.ResumeTiming();
 
         const ListRead read = readListFile(list);
-        ListImportDialog dialog(window->kind(), read.rows);
+        ListImportDialog dialog(window->kind(), read.rows, {}, {});
         dialog.findChild<QCheckBox *>(QStringLiteral("chkHeader"))->setChecked(true);
+        const ImportedRows::Prepared prepared =
+            ImportedRows::prepare(window->kind(), dialog.chosenRows());
         const std::optional<LabelFill::Plan> plan =
-            window->fillRows(dialog.chosenRows(), QStringLiteral("匯入"));
+            window->fillRows(prepared.rows, QStringLiteral("匯入"));
         if (!plan || plan->placed.size() != ListRows)
             state.SkipWithError("import did not place every row");
 

@@ -1,5 +1,6 @@
 #include "mainwindow/listimportdialog.h"
 
+#include "mainwindow/fillstartchoice.h"
 #include "sheet/listcolumns.h"
 
 #include <QCheckBox>
@@ -20,7 +21,9 @@ constexpr int PreviewRows = 8;
 
 } // namespace
 
-ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows, QWidget *parent)
+ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows,
+                                   const FillStart::Place &afterLast,
+                                   const FillStart::Place &current, QWidget *parent)
     : QDialog(parent)
     , m_kind(kind)
     , m_rows(rows)
@@ -56,6 +59,7 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows, QWidget
     }
     showColumns();
     chooseColumns();
+    m_start = new FillStartChoice(afterLast, current, this);
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("匯入"), QDialogButtonBox::AcceptRole)
@@ -69,8 +73,9 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows, QWidget
     layout->addWidget(m_preview, 1);
     layout->addWidget(m_header);
     layout->addLayout(mapping);
+    layout->addWidget(m_start);
     layout->addWidget(buttons);
-    resize(640, 480);
+    resize(640, 560);
 }
 
 void ListImportDialog::showNotice(const QString &notice)
@@ -134,4 +139,9 @@ QList<LabelFill::Row> ListImportDialog::chosenRows() const
     for (const ListRow &row : dataRows())
         rows.append({row.sourceRow, ListColumns::valuesOf(m_kind, chosen, row.fields)});
     return rows;
+}
+
+FillStart::Place ListImportDialog::chosenStart() const
+{
+    return m_start->chosen();
 }

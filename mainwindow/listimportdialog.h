@@ -1,10 +1,12 @@
 #pragma once
 
 #include "lists/listrows.h"
+#include "sheet/fillstart.h"
 #include "sheet/labelfill.h"
 
 #include <QDialog>
 
+class FillStartChoice;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +20,10 @@ class ListImportDialog : public QDialog
     Q_OBJECT
 
 public:
-    ListImportDialog(int kind, const QList<ListRow> &rows, QWidget *parent = nullptr);
+    // The fill may start after the kind's last filled label `afterLast`
+    // (the default), at the current cell `current` or at page 1 cell 1.
+    ListImportDialog(int kind, const QList<ListRow> &rows, const FillStart::Place &afterLast,
+                     const FillStart::Place &current, QWidget *parent = nullptr);
 
     // Says what of the file was left unread, above its rows; nothing when empty.
     void showNotice(const QString &notice);
@@ -26,6 +31,8 @@ public:
     // The rows to fill, values in the editing dialog's field order (kind 3:
     // the seat text when a column is chosen for it, else zone, row, number).
     QList<LabelFill::Row> chosenRows() const;
+    // Where the user chose the fill to start.
+    FillStart::Place chosenStart() const;
 
 private:
     void showColumns();
@@ -39,4 +46,5 @@ private:
     QCheckBox *m_header = nullptr;
     QTableWidget *m_preview = nullptr;
     QList<QComboBox *> m_fields;
+    FillStartChoice *m_start = nullptr;
 };

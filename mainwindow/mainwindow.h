@@ -4,6 +4,7 @@
 #include "files/filefailure.h"
 #include "mainwindow/folderopening.h"
 #include "sheet/datafolder.h"
+#include "sheet/fillstart.h"
 #include "sheet/labelfill.h"
 #include "sheet/labelkinds.h"
 #include "sheet/sheetpage.h"
@@ -93,7 +94,8 @@ public:
     // Returns the plan when it was carried out whole.
     std::optional<LabelFill::Plan> fillRows(const QList<LabelFill::Row> &rows,
                                             const QString &action);
-    // 匯入名單: a list file, its columns mapped to fields, filled as a paste.
+    // 匯入名單: a list file, its columns mapped to fields, filled as a paste
+    // from where the user chooses.
     void importList();
 
     // Style panel handlers, each shared by the three panels.
@@ -183,6 +185,9 @@ private:
     bool applyStoredStyles(const IniDocument &settings, int kind);
     void setUpEntry();
     void turnPage(int step);
+    // Makes a cell current, the page turning to it (the shown page left as
+    // a page turn leaves it); false when the shown page could not be left.
+    bool showCell(const FillStart::Place &place);
     void pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action);
     // A fill across pages (mainwindow_fill.cpp): the document's passes of
     // page writes under the progress dialog, and what came of them told.

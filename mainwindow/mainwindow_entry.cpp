@@ -157,6 +157,17 @@ std::optional<LabelFill::Plan> MainWindow::fillRows(const QList<LabelFill::Row> 
     return whole ? std::optional(plan) : std::nullopt;
 }
 
+bool MainWindow::showCell(const FillStart::Place &place)
+{
+    if (place.page != page()) {
+        if (!leavePage())
+            return false;
+        loadPage(place.page);
+    }
+    m_grid->setCurrentCell(place.cell);
+    return true;
+}
+
 void MainWindow::importList()
 {
     const QString path =
@@ -174,9 +185,11 @@ void MainWindow::importList()
         showFailure(*read.failure);
         return;
     }
-    ListImportDialog dialog(kind(), read.rows, this);
+    ListImportDialog dialog(kind(), read.rows,
+                            FillStart::afterLastFilled(m_document->pages(), kind()),
+                            {page(), m_grid->currentCell()}, this);
     dialog.showNotice(read.notice);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !showCell(dialog.chosenStart()))
         return;
     const ImportedRows::Prepared prepared = ImportedRows::prepare(kind(), dialog.chosenRows());
     const std::optional<LabelFill::Plan> plan = fillRows(prepared.rows, QStringLiteral("匯入"));

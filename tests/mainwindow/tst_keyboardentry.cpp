@@ -598,7 +598,8 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QStringList, firstRow);
         QFETCH(bool, header);
-        const ListImportDialog dialog(kind, {{1, firstRow}, {2, {QStringLiteral("陳美玲")}}});
+        const ListImportDialog dialog(kind, {{1, firstRow}, {2, {QStringLiteral("陳美玲")}}}, {},
+                                      {});
         QCOMPARE(dialog.findChild<QCheckBox *>(QStringLiteral("chkHeader"))->isChecked(), header);
     }
 

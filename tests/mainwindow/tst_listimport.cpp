@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringEncoder>
 #include <QTableWidget>
 #include <QTest>
@@ -328,6 +329,70 @@ private Q_SLOTS:
             session.messages.texts(),
             QStringList{QStringLiteral("已匯入 3 筆，第 1 頁到第 1 頁\n"
                                        "2 筆含有「?」，可能是存檔時遺失的字，請核對：第 1、3 列")});
+    }
+
+    void anImportStartsWhereTheUserChooses_data()
+    {
+        QTest::addColumn<QString>("choice"); // the button clicked, none for the default
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("after the last filled label")
+            << QString() << 8 << 11 << QStringList{QStringLiteral("已匯入 3 筆，第 8 頁到第 8 頁")};
+        QTest::newRow("at the current cell")
+            << "rdoCurrent" << 1 << 11
+            << QStringList{QStringLiteral("已匯入 3 筆，第 1 頁到第 1 頁")};
+        QTest::newRow("at page 1 cell 1, asking first")
+            << "rdoFirst" << 1 << 1
+            << QStringList{QStringLiteral("將覆蓋 3 個已有資料的標籤，是否繼續?"),
+                           QStringLiteral("已匯入 3 筆，第 1 頁到第 1 頁")};
+    }
+
+    // The import dialog says where the fill will start and offers the cell
+    // after the kind's last filled label (page 8 cell 10 here, with page 1
+    // cell 11 current), the current cell or page 1 cell 1; the fill starts
+    // there, the page turning to it.
+    void anImportStartsWhereTheUserChooses()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, page);
+        QFETCH(int, cell);
+        QFETCH(QStringList, messages);
+        QByteArray first;
+        for (int n = 1; n <= 10; ++n)
+            first += section(n, QStringLiteral("舊%1").arg(n));
+        Session session(1,
+                        {{QStringLiteral("姓名1.ini"), first},
+                         {QStringLiteral("姓名8.ini"), section(10, QStringLiteral("舊八"))}});
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        session.dir.write(QStringLiteral("名單.csv"),
+                          QStringLiteral("新一\r\n新二\r\n新三\r\n").toUtf8());
+        session.goTo(11);
+        session.messages.answer = UserMessages::Answer::Yes;
+        DialogAnswer mapping([&](QDialog *dialog) {
+            const auto *start = dialog->findChild<QLabel *>(QStringLiteral("lblStart"));
+            QVERIFY(start);
+            QCOMPARE(start->text(), QStringLiteral("將從第 8 頁第 11 張開始填入。"));
+            // A click on the button's circle: the text takes less than its width.
+            if (auto *button = dialog->findChild<QRadioButton *>(choice))
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+            QCOMPARE(start->text(),
+                     QStringLiteral("將從第 %1 頁第 %2 張開始填入。").arg(page).arg(cell));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        {
+            const ListImport import(session, QStringLiteral("名單.csv"));
+            QTRY_VERIFY(mapping.ran);
+        }
+        QCOMPARE(session.messages.texts(), messages);
+        QCOMPARE(session.window.page(), page);
+        QCOMPARE(
+            (QStringList{session.name(cell), session.name(cell + 1), session.name(cell + 2)}),
+            (QStringList{QStringLiteral("新一"), QStringLiteral("新二"), QStringLiteral("新三")}));
+        QCOMPARE(session.name(cell == 1 ? 4 : cell - 1),
+                 page == 8 ? QStringLiteral("舊八")
+                           : QStringLiteral("舊%1").arg(cell == 1 ? 4 : 10));
+        QCOMPARE(session.grid()->currentCell(), cell + 3);
     }
 
     // A list filled over three pages is one step of the history, as a paste
