@@ -8,7 +8,7 @@ namespace {
 
 QString placeText(const FillStart::Place &place)
 {
-    return QStringLiteral("第 %1 頁第 %2 張").arg(place.page).arg(place.cell);
+    return QStringLiteral("第 %1 頁第 %2 格").arg(place.page).arg(place.cell);
 }
 
 } // namespace
@@ -23,11 +23,11 @@ FillStartChoice::FillStartChoice(const FillStart::Place &afterLast, const FillSt
     setLayout(new QVBoxLayout);
     m_afterLastButton =
         addChoice(QStringLiteral("rdoAfterLast"),
-                  QStringLiteral("接在最後一張已填的標籤之後（%1）").arg(placeText(afterLast)));
+                  QStringLiteral("接在最後一個已填的標籤之後（%1）").arg(placeText(afterLast)));
     m_currentButton = addChoice(QStringLiteral("rdoCurrent"),
                                 QStringLiteral("從目前的標籤開始（%1）").arg(placeText(current)));
     addChoice(QStringLiteral("rdoFirst"),
-              QStringLiteral("從第 1 頁第 1 張開始（覆蓋已有的標籤前會先詢問）"));
+              QStringLiteral("從第 1 頁第 1 格開始（覆蓋已有的標籤前會先詢問）"));
     m_start = new QLabel(this);
     m_start->setObjectName(QStringLiteral("lblStart"));
     layout()->addWidget(m_start);

@@ -372,12 +372,12 @@ private Q_SLOTS:
         DialogAnswer mapping([&](QDialog *dialog) {
             const auto *start = dialog->findChild<QLabel *>(QStringLiteral("lblStart"));
             QVERIFY(start);
-            QCOMPARE(start->text(), QStringLiteral("將從第 8 頁第 11 張開始填入。"));
+            QCOMPARE(start->text(), QStringLiteral("將從第 8 頁第 11 格開始填入。"));
             // A click on the button's circle: the text takes less than its width.
             if (auto *button = dialog->findChild<QRadioButton *>(choice))
                 QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
             QCOMPARE(start->text(),
-                     QStringLiteral("將從第 %1 頁第 %2 張開始填入。").arg(page).arg(cell));
+                     QStringLiteral("將從第 %1 頁第 %2 格開始填入。").arg(page).arg(cell));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         {
