@@ -35,7 +35,8 @@ bool xmlCarries(char32_t c)
 
 QString escapeOf(char32_t c)
 {
-    return QStringLiteral("_x%1_").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    return QStringLiteral("_x%1_").arg(
+        QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
 }
 
 // Text as a cell keeps it: a character XML cannot carry as _xHHHH_, and
@@ -228,12 +229,12 @@ Written bytes(const QList<QStringList> &rows)
                          QStringLiteral("xl/workbook.xml")}})},
         {QStringLiteral("xl/workbook.xml"), workbook()},
         {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         relationships({{QStringLiteral("rId1"), QStringLiteral("worksheet"),
-                         QStringLiteral("worksheets/sheet1.xml")},
-                        {QStringLiteral("rId2"), QStringLiteral("sharedStrings"),
-                         QStringLiteral("sharedStrings.xml")},
-                        {QStringLiteral("rId3"), QStringLiteral("styles"),
-                         QStringLiteral("styles.xml")}})},
+         relationships(
+             {{QStringLiteral("rId1"), QStringLiteral("worksheet"),
+               QStringLiteral("worksheets/sheet1.xml")},
+              {QStringLiteral("rId2"), QStringLiteral("sharedStrings"),
+               QStringLiteral("sharedStrings.xml")},
+              {QStringLiteral("rId3"), QStringLiteral("styles"), QStringLiteral("styles.xml")}})},
         {QStringLiteral("xl/worksheets/sheet1.xml"), sheet.sheet},
         {QStringLiteral("xl/sharedStrings.xml"), sheet.sharedStrings},
         {QStringLiteral("xl/styles.xml"), styles()},

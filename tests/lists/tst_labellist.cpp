@@ -72,13 +72,24 @@ private Q_SLOTS:
             {"Big5-HKSCS and CNS 11643 names", 1, {"陳堃", "林䶵𪜶"}, {}},
             {"quotes and commas", 1, {"王\"小明\", 大德"}, {}},
             {"a line break", 1, {"第一行\n第二行"}, {"第一行 第二行"}},
-            {"birth and address", 2, {"許功蓋", "民國六十年三月五日辰時", "台北市, 中正區\"三樓\""}, {}},
+            {"birth and address",
+             2,
+             {"許功蓋", "民國六十年三月五日辰時", "台北市, 中正區\"三樓\""},
+             {}},
             {"rare characters in the address", 2, {"黃喆", "", "高雄市堃䶵里"}, {}},
-            {"a line break in the address", 2, {"吳峯", "甲子年", "台南市\r\n安平區"},
+            {"a line break in the address",
+             2,
+             {"吳峯", "甲子年", "台南市\r\n安平區"},
              {"吳峯", "甲子年", "台南市 安平區"}},
             {"seat", 3, {"陳堃", "東,\"西\"", "3", "12"}, {}},
             {"seat without a row", 3, {"林䶵", "北", "", "7"}, {}},
-            {"exam", 4, {"王綉", "國中會考, \"數學\"", }, {}},
+            {"exam",
+             4,
+             {
+                 "王綉",
+                 "國中會考, \"數學\"",
+             },
+             {}},
             {"exam with a line break", 4, {"李犇", "學測\n英文"}, {"李犇", "學測 英文"}},
         };
         for (const Label &label : labels) {
@@ -173,10 +184,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("cell 71") << "1" << "71" << "頁「1」、格「71」不是標籤的位置";
-        QTest::newRow("page 0") << "0" << "5" << "頁「0」、格「5」不是標籤的位置";
-        QTest::newRow("no page") << "" << "5" << "頁「」、格「5」不是標籤的位置";
-        QTest::newRow("the place of row 2") << "2" << "7" << "與第 2 列在同一格";
+        QTest::newRow("cell 71") << "1"
+                                 << "71"
+                                 << "頁「1」、格「71」不是標籤的位置";
+        QTest::newRow("page 0") << "0"
+                                << "5"
+                                << "頁「0」、格「5」不是標籤的位置";
+        QTest::newRow("no page") << ""
+                                 << "5"
+                                 << "頁「」、格「5」不是標籤的位置";
+        QTest::newRow("the place of row 2") << "2"
+                                            << "7"
+                                            << "與第 2 列在同一格";
     }
 
     void aPlaceThatIsNoCellIsReported()
@@ -186,8 +205,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const QList<LabelFill::Row> rows{{2, {QStringLiteral("王小明")}, "2", "7"},
                                          {3, {QStringLiteral("陳美玲")}, page, cell}};
-        const LabelFill::Plan plan =
-            LabelFill::planAtPlaces(1, rows, [](int) { return Cells{}; });
+        const LabelFill::Plan plan = LabelFill::planAtPlaces(1, rows, [](int) { return Cells{}; });
         QCOMPARE(plan.placed.size(), 1);
         QCOMPARE(plan.skipped.size(), 1);
         QCOMPARE(plan.skipped.first().row, 3);

@@ -24,7 +24,8 @@ namespace {
 QList<QStringList> sampleRows()
 {
     return {
-        {QStringLiteral("姓名"), QStringLiteral("地址"), QStringLiteral("頁"), QStringLiteral("格")},
+        {QStringLiteral("姓名"), QStringLiteral("地址"), QStringLiteral("頁"),
+         QStringLiteral("格")},
         {QStringLiteral("陳堃"), QStringLiteral("台北市, 中正區"), QStringLiteral("1"),
          QStringLiteral("70")},
         {QStringLiteral("林䶵𪜶"), QStringLiteral("他說\"好\""), QStringLiteral("2"),
@@ -65,10 +66,11 @@ private Q_SLOTS:
                             {QStringLiteral("a,b"), QStringLiteral("他說\"好\"")},
                             {QStringLiteral("x\ny"), QStringLiteral("1")}});
         QCOMPARE(bytes,
-                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("姓名,頁\r\n"
-                                                             "\"a,b\",\"他說\"\"好\"\"\"\r\n"
-                                                             "\"x\ny\",1\r\n")
-                                                  .toUtf8());
+                 QByteArray("\xEF\xBB\xBF")
+                     + QStringLiteral("姓名,頁\r\n"
+                                      "\"a,b\",\"他說\"\"好\"\"\"\r\n"
+                                      "\"x\ny\",1\r\n")
+                           .toUtf8());
     }
 
     void readBackAsWritten_data()
@@ -106,7 +108,8 @@ private Q_SLOTS:
         QVERIFY(reader.waitForFinished(20000));
         QCOMPARE(reader.exitCode(), 0);
         QList<QStringList> rows;
-        for (const QJsonValue &row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
+        for (const QJsonValue &row :
+             QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
             rows.append(row.toVariant().toStringList());
         QCOMPARE(rows, sampleRows());
     }
