@@ -94,7 +94,7 @@ private Q_SLOTS:
         };
         for (const Label &label : labels) {
             const QStringList imported = label.imported.isEmpty() ? label.values : label.imported;
-            for (const QString file : {QStringLiteral("名單.csv"), QStringLiteral("名單.xlsx")})
+            for (const QString &file : {QStringLiteral("名單.csv"), QStringLiteral("名單.xlsx")})
                 QTest::addRow("%s, %s", label.name, qPrintable(file))
                     << label.kind << file << label.values << imported;
         }
