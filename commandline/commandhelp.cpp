@@ -62,8 +62,11 @@ QString text(const QList<QCommandLineOption> &options)
     QStringList lines{
         QStringLiteral("用法：cenhe --pdf 輸出檔.pdf [選項] [資料夾]"),
         QStringLiteral("      cenhe --print [--printer 印表機] [選項] [資料夾]"),
+        QStringLiteral(
+            "      cenhe --export-list 輸出檔.csv|.xlsx [--kind 1-4] [--pages 起-迄] [資料夾]"),
         QString(),
-        QStringLiteral("不開視窗，把一種標籤的頁面排成 PDF 或送到印表機，與預覽列印所見相同。"),
+        QStringLiteral("不開視窗，把一種標籤的頁面排成 PDF 或送到印表機，與預覽列印所見相同；"),
+        QStringLiteral("或把它的名單寫成 CSV（UTF-8）或 Excel 活頁簿，可用匯入名單讀回。"),
         QStringLiteral("資料夾裡的檔案只讀不寫：不上鎖，什麼也不寫入。"),
         QString(),
         QStringLiteral("選項："),

@@ -7,10 +7,12 @@
 #include "composition/pageoutput.h"
 #include "composition/pdftarget.h"
 #include "ini/inidocument.h"
+#include "lists/listoutput.h"
 #include "printrun/printrun.h"
 #include "printrun/runpages.h"
 #include "printrun/storedstyles.h"
 #include "printrun/testsheet.h"
+#include "sheet/labellist.h"
 #include "sheet/sysini.h"
 
 #include <QCommandLineParser>
@@ -20,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <variant>
@@ -39,7 +42,8 @@ struct Failure {
 constexpr QStringView OneLine = u"；";
 
 struct Request {
-    QString pdf; // empty when printing
+    QString pdf; // empty when printing or exporting a list
+    QString list; // the list file an export writes; empty otherwise
     std::optional<QString> printer; // set when printing; empty name: the default
     QString folder;
     std::optional<int> kind; // sys.ini's kind when not given
@@ -62,6 +66,10 @@ struct Options {
         QStringLiteral("printer"),
         QStringLiteral("與 --print 一起用：印表機名稱（預設為系統預設印表機）。"),
         QStringLiteral("印表機")};
+    QCommandLineOption exportList{
+        QStringLiteral("export-list"),
+        QStringLiteral("把名單寫成 CSV 或 .xlsx 檔：每個標籤一列，最後兩欄是頁與格。"),
+        QStringLiteral("輸出檔.csv|.xlsx")};
     QCommandLineOption kind{QStringLiteral("kind"),
                             QStringLiteral("標籤種類 1 到 4（預設為 sys.ini 記錄的種類）。"),
                             QStringLiteral("1-4")};
@@ -78,7 +86,7 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {pdf, print, printer, kind, pages, testSheet, help, version, helpAll};
+        return {pdf, print, exportList, printer, kind, pages, testSheet, help, version, helpAll};
     }
 
 private:
@@ -108,14 +116,21 @@ std::variant<Request, Failure> readArguments(const QCommandLineParser &parser,
 {
     const auto bad = [](const QString &message) { return Failure{BadArguments, message}; };
     Request request;
-    if (parser.isSet(options.pdf) == parser.isSet(options.print))
-        return bad(
-            QStringLiteral("請給 --pdf 輸出檔.pdf 或 --print 其中之一（cenhe --help 說明用法）"));
+    if (int(parser.isSet(options.pdf)) + int(parser.isSet(options.print))
+            + int(parser.isSet(options.exportList))
+        != 1)
+        return bad(QStringLiteral(
+            "請給 --pdf 輸出檔.pdf、--print 或 --export-list 輸出檔 其中之一（cenhe --help 說明用法）"));
     if (parser.isSet(options.printer) && !parser.isSet(options.print))
         return bad(QStringLiteral("--printer 只能與 --print 一起用"));
+    if (parser.isSet(options.testSheet) && parser.isSet(options.exportList))
+        return bad(QStringLiteral("--test-sheet 不能與 --export-list 一起用"));
     request.pdf = parser.value(options.pdf);
     if (parser.isSet(options.pdf) && request.pdf.isEmpty())
         return bad(QStringLiteral("--pdf 需要輸出檔名"));
+    request.list = parser.value(options.exportList);
+    if (parser.isSet(options.exportList) && request.list.isEmpty())
+        return bad(QStringLiteral("--export-list 需要輸出檔名"));
     if (parser.isSet(options.print))
         request.printer = parser.value(options.printer);
     const QStringList folders = parser.positionalArguments();
@@ -143,18 +158,10 @@ std::variant<Request, Failure> readArguments(const QCommandLineParser &parser,
 
 // The highest page number with a page file of the kind in the folder; 1
 // when there is none.
-int lastStoredPage(const QDir &folder, const QString &stem)
+int lastStoredPage(const QDir &folder, int kind)
 {
-    const QRegularExpression name(
-        QStringLiteral("^%1(\\d{1,9})\\.ini$").arg(QRegularExpression::escape(stem)),
-        QRegularExpression::CaseInsensitiveOption);
-    int last = 1;
-    for (const QString &file : folder.entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = name.match(file);
-        if (match.hasMatch())
-            last = std::max(last, std::min(match.captured(1).toInt(), PrintRun::MaxPagesInRun));
-    }
-    return last;
+    const QList<int> pages = PageSource(folder).pageNumbers(kind);
+    return pages.isEmpty() ? 1 : std::clamp(pages.last(), 1, PrintRun::MaxPagesInRun);
 }
 
 struct Run {
@@ -175,7 +182,7 @@ std::variant<Run, Failure> composeRequest(const Request &request, const LabelTem
         return built(PrintRun::testSheet(prepared), QStringLiteral("對位測試頁"));
     const QString stem = labelKind(*request.kind)->stemText();
     const auto [from, to] =
-        request.pages.value_or(std::pair{1, lastStoredPage(QDir(request.folder), stem)});
+        request.pages.value_or(std::pair{1, lastStoredPage(QDir(request.folder), *request.kind)});
     const PrintRun::RunPages pages =
         *PrintRun::collectPages(PageSource(QDir(request.folder)), *request.kind, from, to);
     for (const PrintRun::PageProblem &problem : pages.unreadable)
@@ -221,6 +228,43 @@ std::optional<Failure> output(const Request &request, const Run &run)
     return std::nullopt;
 }
 
+// The labels of the kind as a list file; pages that cannot be read are
+// named and left out, as a print run leaves them out.
+std::optional<Failure> exportList(const Request &request)
+{
+    const PageSource pages{QDir(request.folder)};
+    const auto [from, to] = request.pages.value_or(std::pair{1, INT_MAX});
+    const LabelList::Collected collected = LabelList::collect(
+        pages, *request.kind, LabelList::pagesBetween(pages, *request.kind, from, to));
+    for (const LabelList::PageProblem &problem : collected.unreadable)
+        say(stderr,
+            QStringLiteral("cenhe: 略過第 %1 頁：%2").arg(problem.page).arg(problem.reason));
+    const QString stem = labelKind(*request.kind)->stemText();
+    if (collected.labels == 0)
+        return Failure{
+            Failed,
+            QStringLiteral("「%1」%2沒有任何標籤，沒有寫出名單")
+                .arg(stem, request.pages ? PrintRun::pageSpanText(from, to) : QString())};
+    if (const FileResult failure = ListOutput::write(request.list, collected.rows))
+        return Failure{Failed, failure->text(OneLine)};
+    say(stdout,
+        QStringLiteral("已匯出「%1」%2 個標籤到 %3")
+            .arg(stem)
+            .arg(collected.labels)
+            .arg(QDir::toNativeSeparators(request.list)));
+    return std::nullopt;
+}
+
+// Refused before any work: an export never replaces what it was not made for.
+QString outputRefusal(const Request &request)
+{
+    if (!request.pdf.isEmpty())
+        return PdfTarget::refusal(request.pdf);
+    if (!request.list.isEmpty())
+        return ListOutput::refusal(request.list);
+    return {};
+}
+
 std::optional<Failure> perform(Request request)
 {
     const QDir folder(request.folder);
@@ -228,11 +272,10 @@ std::optional<Failure> perform(Request request)
         return Failure{
             Failed,
             QStringLiteral("找不到資料夾：%1").arg(QDir::toNativeSeparators(request.folder))};
-    // Refused before any work: an export never replaces what is no PDF.
-    if (!request.pdf.isEmpty()) {
-        if (const QString refusal = PdfTarget::refusal(request.pdf); !refusal.isEmpty())
-            return Failure{Failed, FileFailure{request.pdf, refusal}.text(OneLine)};
-    }
+    if (const QString refusal = outputRefusal(request); !refusal.isEmpty())
+        return Failure{
+            Failed,
+            FileFailure{request.pdf.isEmpty() ? request.list : request.pdf, refusal}.text(OneLine)};
     const QString settingsPath = folder.filePath(SysIni::fileName());
     const IniDocument settings = IniDocument::load(settingsPath);
     request.kind = request.kind.value_or(SysIni::readKind(settings).value_or(FirstKind));
@@ -240,6 +283,8 @@ std::optional<Failure> perform(Request request)
         return Failure{Failed,
                        QStringLiteral("sys.ini 記錄的種類 %1 不是 1 到 4；請用 --kind 指定")
                            .arg(*request.kind)};
+    if (!request.list.isEmpty())
+        return exportList(request);
     const PrintRun::Margins margins = PrintRun::readMargins(settingsPath);
     const PrintRun::KindStyles styles = PrintRun::storedStyles(settings, *request.kind);
     LabelTemplate prepared = *PrintRun::preparedTemplate(*request.kind, margins, styles.name,
@@ -258,9 +303,9 @@ std::optional<Failure> perform(Request request)
 
 bool wanted(int argc, char *argv[])
 {
-    static const QByteArrayList Ours{"--pdf",      "--print",      "--printer", "--kind",
-                                     "--pages",    "--test-sheet", "--help",    "-h",
-                                     "--help-all", "--version",    "-v"};
+    static const QByteArrayList Ours{"--pdf",  "--print",    "--export-list", "--printer",
+                                     "--kind", "--pages",    "--test-sheet",  "--help",
+                                     "-h",     "--help-all", "--version",     "-v"};
     for (int i = 1; i < argc; ++i) {
         if (Ours.contains(QByteArray(argv[i]).split('=').first()))
             return true;

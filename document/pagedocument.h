@@ -96,6 +96,9 @@ public:
         QHash<int, SheetPage::Cells> read;
     };
     FillPlan planFill(const QList<LabelFill::Row> &rows, int startCell) const;
+    // Rows put back at the page and cell each names (LabelFill::planAtPlaces);
+    // the shown page must be the first of them, as fill() takes it.
+    FillPlan planFillAtPlaces(const QList<LabelFill::Row> &rows) const;
 
     // What one pass of writing a fill's pages came to.
     struct PagesWritten {
@@ -149,6 +152,7 @@ private:
     friend class CellEdit;
     friend class FillStep;
     bool hasNothingToSave() const;
+    LabelFill::PageSource pagesReadFor(FillPlan &fill) const;
     // Sets the lines of cells, as a step of the history that shows there.
     void apply(const QList<Change> &changes);
     void showPage(int page, const SheetPage::Cells &cells);

@@ -35,12 +35,26 @@ PageDocument::FillPlan PageDocument::planFill(const QList<LabelFill::Row> &rows,
                                               int startCell) const
 {
     FillPlan fill;
-    fill.plan = LabelFill::plan(m_kind, rows, m_page, startCell, [&](int page) {
+    fill.plan = LabelFill::plan(m_kind, rows, m_page, startCell, pagesReadFor(fill));
+    return fill;
+}
+
+PageDocument::FillPlan PageDocument::planFillAtPlaces(const QList<LabelFill::Row> &rows) const
+{
+    FillPlan fill;
+    fill.plan = LabelFill::planAtPlaces(m_kind, rows, pagesReadFor(fill));
+    return fill;
+}
+
+// The pages a plan reads: the shown one as edited, the others from their
+// files, kept in `fill` for its undo.
+LabelFill::PageSource PageDocument::pagesReadFor(FillPlan &fill) const
+{
+    return [this, &fill](int page) {
         if (page == m_page)
             return m_cells;
         return fill.read[page] = cellsOfPage(page);
-    });
-    return fill;
+    };
 }
 
 // Each page is synced to disk, so a long list takes a while: the progress

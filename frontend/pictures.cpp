@@ -212,6 +212,18 @@ void drawGlyph(QPainter &painter, Glyph glyph, qreal s)
         painter.drawPolyline(QPolygonF({QPointF(s * 0.34, s * 0.36), QPointF(s * 0.48, s * 0.5),
                                         QPointF(s * 0.34, s * 0.64)}));
         break;
+    case Glyph::Export: // a list with an arrow coming out of it
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(s * 0.12, s * 0.1, s * 0.52, s * 0.8));
+        painter.setPen(QPen(QColor(0x88, 0x88, 0x88), s / 14));
+        for (const qreal y : {0.28, 0.43, 0.58, 0.73})
+            painter.drawLine(QPointF(s * 0.22, s * y), QPointF(s * 0.46, s * y));
+        painter.setPen(
+            QPen(QColor(0x1f, 0x5f, 0xbf), s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(s * 0.52, s * 0.5), QPointF(s * 0.92, s * 0.5));
+        painter.drawPolyline(QPolygonF({QPointF(s * 0.78, s * 0.36), QPointF(s * 0.92, s * 0.5),
+                                        QPointF(s * 0.78, s * 0.64)}));
+        break;
     case Glyph::Find:
         painter.setPen(QPen(QColor(0x55, 0x55, 0x55), s / 7, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(s * 0.6, s * 0.6), QPointF(s * 0.86, s * 0.86));

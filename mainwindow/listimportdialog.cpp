@@ -48,6 +48,7 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows,
     connect(m_header, &QCheckBox::toggled, this, [this] {
         showColumns();
         chooseColumns();
+        offerPlaces();
     });
 
     auto *mapping = new QFormLayout;
@@ -60,6 +61,13 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows,
     showColumns();
     chooseColumns();
     m_start = new FillStartChoice(afterLast, current, this);
+    m_places = new QCheckBox(QStringLiteral("每個標籤放回名單「頁」「格」兩欄所寫的位置"), this);
+    m_places->setObjectName(QStringLiteral("chkPlaces"));
+    m_places->setToolTip(
+        QStringLiteral("匯出名單寫出的檔案有這兩欄；不勾選時，照常從上面選的位置依序填入"));
+    connect(m_places, &QCheckBox::toggled, m_start,
+            [this](bool places) { m_start->setEnabled(!places); });
+    offerPlaces();
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("匯入"), QDialogButtonBox::AcceptRole)
@@ -73,6 +81,7 @@ ListImportDialog::ListImportDialog(int kind, const QList<ListRow> &rows,
     layout->addWidget(m_preview, 1);
     layout->addWidget(m_header);
     layout->addLayout(mapping);
+    layout->addWidget(m_places);
     layout->addWidget(m_start);
     layout->addWidget(buttons);
     resize(640, 560);
@@ -130,15 +139,34 @@ void ListImportDialog::chooseColumns()
         m_fields[field]->setCurrentIndex(chosen[field] + 1);
 }
 
+// Only a header names the page and cell columns.
+void ListImportDialog::offerPlaces()
+{
+    const bool offered = m_header->isChecked() && !m_rows.isEmpty()
+        && ListColumns::placeColumns(m_rows.first().fields).found();
+    m_places->setEnabled(offered);
+    if (!offered)
+        m_places->setChecked(false);
+}
+
 QList<LabelFill::Row> ListImportDialog::chosenRows() const
 {
     QList<int> chosen;
     for (const QComboBox *choice : m_fields)
         chosen.append(choice->currentIndex() - 1);
+    const ListColumns::PlaceColumns place = placesChosen()
+        ? ListColumns::placeColumns(m_rows.first().fields)
+        : ListColumns::PlaceColumns{};
     QList<LabelFill::Row> rows;
     for (const ListRow &row : dataRows())
-        rows.append({row.sourceRow, ListColumns::valuesOf(m_kind, chosen, row.fields)});
+        rows.append({row.sourceRow, ListColumns::valuesOf(m_kind, chosen, row.fields),
+                     row.fields.value(place.page), row.fields.value(place.cell)});
     return rows;
+}
+
+bool ListImportDialog::placesChosen() const
+{
+    return m_places->isChecked();
 }
 
 FillStart::Place ListImportDialog::chosenStart() const

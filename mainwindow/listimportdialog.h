@@ -33,10 +33,15 @@ public:
     QList<LabelFill::Row> chosenRows() const;
     // Where the user chose the fill to start.
     FillStart::Place chosenStart() const;
+    // Each row goes back to the page and cell its columns name (a list
+    // 匯出名單 wrote), instead of filling from the start; offered only for
+    // a header naming "頁" and "格", and off until the user asks.
+    bool placesChosen() const;
 
 private:
     void showColumns();
     void chooseColumns();
+    void offerPlaces();
     QList<ListRow> dataRows() const;
 
     int m_kind;
@@ -47,4 +52,5 @@ private:
     QTableWidget *m_preview = nullptr;
     QList<QComboBox *> m_fields;
     FillStartChoice *m_start = nullptr;
+    QCheckBox *m_places = nullptr;
 };

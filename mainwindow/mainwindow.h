@@ -42,6 +42,9 @@ class PreviewWindow;
 namespace PrintRun {
 struct Margins;
 }
+namespace LabelList {
+struct Collected;
+}
 
 // The main window: its grid shows the page document's 70 cells, and the
 // window has the document load and save pages around page turns and kind
@@ -94,9 +97,15 @@ public:
     // Returns the plan when it was carried out whole.
     std::optional<LabelFill::Plan> fillRows(const QList<LabelFill::Row> &rows,
                                             const QString &action);
+    // The same with each row put back at the page and cell it names.
+    std::optional<LabelFill::Plan> fillAtPlaces(const QList<LabelFill::Row> &rows,
+                                                const QString &action);
     // 匯入名單: a list file, its columns mapped to fields, filled as a paste
     // from where the user chooses.
     void importList();
+    // 匯出名單: the kind's labels, every page or a range, to a CSV or .xlsx
+    // file chosen by the user.
+    void exportList();
 
     // Style panel handlers, each shared by the three panels.
     void fontChosen();
@@ -189,6 +198,10 @@ private:
     // a page turn leaves it); false when the shown page could not be left.
     bool showCell(const FillStart::Place &place);
     void pushCellEdit(const QList<LabelFill::Placed> &placed, const QString &action);
+    // Asks before cells with text are overwritten, carries the fill out and
+    // reports the rows left out; the plan when it was carried out whole.
+    std::optional<LabelFill::Plan> carryOutFill(const PageDocument::FillPlan &fill,
+                                                const QString &action);
     // A fill across pages (mainwindow_fill.cpp): the document's passes of
     // page writes under the progress dialog, and what came of them told.
     bool applyFill(const PageDocument::FillPlan &fill, const QString &action);
@@ -196,6 +209,8 @@ private:
     void tellPagesWritten(const PageDocument::PagesWritten &written);
     void moveHistory(bool back);
     void tellInterruptedFill();
+    // Writes an export's list and tells how it went (mainwindow_export.cpp).
+    void writeList(const QString &path, const LabelList::Collected &collected);
     // The inner size on a screen large enough for it.
     static constexpr QSize StartSize{1018, 851};
     void addZoomKeys();

@@ -137,14 +137,34 @@ void MainWindow::pasteClipboard()
     }
     QList<LabelFill::Row> rows;
     for (const ListRow &row : read.rows)
-        rows.append({row.sourceRow, row.fields});
+        rows.append({row.sourceRow, row.fields, {}, {}});
     fillRows(rows, QStringLiteral("貼上"));
 }
 
 std::optional<LabelFill::Plan> MainWindow::fillRows(const QList<LabelFill::Row> &rows,
                                                     const QString &action)
 {
-    const PageDocument::FillPlan fill = m_document->planFill(rows, m_grid->currentCell());
+    return carryOutFill(m_document->planFill(rows, m_grid->currentCell()), action);
+}
+
+std::optional<LabelFill::Plan> MainWindow::fillAtPlaces(const QList<LabelFill::Row> &rows,
+                                                        const QString &action)
+{
+    // A fill writes the shown page with the others: the first page it
+    // puts labels on is shown first.
+    PageDocument::FillPlan fill = m_document->planFillAtPlaces(rows);
+    if (!fill.plan.placed.isEmpty() && fill.plan.firstPage() != page()) {
+        const LabelFill::Placed &first = fill.plan.placed.first();
+        if (!showCell({first.page, first.cell}))
+            return std::nullopt;
+        fill = m_document->planFillAtPlaces(rows);
+    }
+    return carryOutFill(fill, action);
+}
+
+std::optional<LabelFill::Plan> MainWindow::carryOutFill(const PageDocument::FillPlan &fill,
+                                                        const QString &action)
+{
     const LabelFill::Plan &plan = fill.plan;
     if (plan.overwritten > 0
         && UserMessages::askYesNo(
@@ -189,10 +209,15 @@ void MainWindow::importList()
                             FillStart::afterLastFilled(m_document->pages(), kind()),
                             {page(), m_grid->currentCell()}, this);
     dialog.showNotice(read.notice);
-    if (dialog.exec() != QDialog::Accepted || !showCell(dialog.chosenStart()))
+    if (dialog.exec() != QDialog::Accepted)
         return;
     const ImportedRows::Prepared prepared = ImportedRows::prepare(kind(), dialog.chosenRows());
-    const std::optional<LabelFill::Plan> plan = fillRows(prepared.rows, QStringLiteral("匯入"));
+    const QString action = QStringLiteral("匯入");
+    std::optional<LabelFill::Plan> plan;
+    if (dialog.placesChosen())
+        plan = fillAtPlaces(prepared.rows, action);
+    else if (showCell(dialog.chosenStart()))
+        plan = fillRows(prepared.rows, action);
     if (plan && !plan->placed.isEmpty()) {
         const QString done = QStringLiteral("已匯入 %1 筆，第 %2 頁到第 %3 頁")
                                  .arg(plan->placed.size())

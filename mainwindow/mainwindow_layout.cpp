@@ -258,6 +258,10 @@ QWidget *MainWindow::buildBottomBar()
                                 Pictures::glyph(Pictures::Glyph::Import), 120, rzpnl1);
     giveShortcut(btnImport, QKeySequence::Open);
     connect(btnImport, &QPushButton::clicked, this, &MainWindow::importList);
+    auto *btnExport = barButton(QStringLiteral("btnExport"), QStringLiteral("匯出名單"),
+                                Pictures::glyph(Pictures::Glyph::Export), 120, rzpnl1);
+    btnExport->setToolTip(QStringLiteral("把這種標籤的名單存成 CSV 或 Excel 檔"));
+    connect(btnExport, &QPushButton::clicked, this, &MainWindow::exportList);
     auto *btnFind = barButton(QStringLiteral("btnFind"), QStringLiteral("尋找"),
                               Pictures::glyph(Pictures::Glyph::Find), 120, rzpnl1);
     // A shortcut of its own: a button's shortcut clicks only after its press animation.
@@ -282,6 +286,7 @@ QWidget *MainWindow::buildBottomBar()
     bar->addStretch(1);
     bar->addWidget(btnFind);
     bar->addWidget(btnImport);
+    bar->addWidget(btnExport);
     bar->addWidget(bnSave);
     bar->addWidget(m_previewButton);
     bar->addWidget(btn2);

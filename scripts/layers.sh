@@ -15,7 +15,7 @@ lists          | ini files                                           | Core
 composition    | sheet ini files                                     | Core Gui
 document       | composition sheet ini files                         | Core Gui
 printrun       | document composition sheet ini files                | Core Gui
-commandline    | printrun document composition sheet ini files       | Core Gui PrintSupport
+commandline    | printrun document lists composition sheet ini files | Core Gui PrintSupport
 frontend       | composition files                                   | Core Gui Widgets PrintSupport
 printing       | frontend printrun document composition sheet ini files | Core Gui Widgets PrintSupport
 editing        | frontend document composition sheet ini files       | Core Gui Widgets

@@ -1,24 +1,10 @@
 #include "sheet/fillstart.h"
 
-#include "sheet/labelsearch.h"
-
 #include <algorithm>
 
 namespace FillStart {
 
 namespace {
-
-// The kind's pages from the last down: those with a file, and the page
-// shown even before its file exists.
-QList<int> pagesFromTheLast(const PageSource &pages, int kind)
-{
-    QList<int> numbers = LabelSearch::pagesOf(pages.folder(), kind);
-    if (const auto &shown = pages.shown(); shown && shown->kind == kind)
-        numbers.append(shown->page);
-    std::sort(numbers.begin(), numbers.end(), std::greater<>());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
-}
 
 // The number of the last cell that holds text, 0 for none.
 int lastFilledCell(const SheetPage::Cells &cells)
@@ -41,7 +27,9 @@ Place after(int page, int cell)
 
 Place afterLastFilled(const PageSource &pages, int kind)
 {
-    for (const int page : pagesFromTheLast(pages, kind)) {
+    const QList<int> numbers = pages.pageNumbers(kind);
+    for (auto last = numbers.crbegin(); last != numbers.crend(); ++last) {
+        const int page = *last;
         if (page < 1)
             break;
         const SheetPage::PageRead read = pages.read(kind, page);

@@ -68,6 +68,15 @@ LabelFields fieldsFromCell(int kind, const QStringList &lines)
     return fields;
 }
 
+QStringList fieldValues(int kind, const QStringList &lines)
+{
+    const LabelFields fields = fieldsFromCell(kind, lines);
+    QStringList values;
+    for (const DialogField &field : dialogFields(kind))
+        values.append(fields.*field.member);
+    return values;
+}
+
 QStringList cellFromFields(int kind, const LabelFields &fields)
 {
     const KindFields *kindTable = kindFields(kind);

@@ -34,6 +34,10 @@ std::span<const DialogField> dialogFields(int kind);
 // The fields a cell opens as. A kind outside 1..4 fills nothing.
 LabelFields fieldsFromCell(int kind, const QStringList &lines);
 
+// A cell's fields as values in the dialog's order (a copied line, an
+// exported row).
+QStringList fieldValues(int kind, const QStringList &lines);
+
 // The lines a confirmed dialog writes: kind 1 the name; kind 2 the name,
 // then birth and address only where given (so an address without birth
 // data becomes line 1); kind 3 the name and the seat line; kind 4 the name

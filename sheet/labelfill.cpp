@@ -3,7 +3,11 @@
 #include "ini/inidocument.h"
 #include "sheet/seattext.h"
 
+#include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 #include <span>
 
@@ -73,6 +77,33 @@ std::variant<LabelFields, QString> seatFields(LabelFields fields, const QStringL
     return fields;
 }
 
+// A page or cell as a list gives it: digits only, within 1..`highest`.
+std::optional<int> placeNumber(const QString &text, int highest)
+{
+    static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]{0,8}$"));
+    const QString number = halfWidthDigits(text.trimmed());
+    if (!digits.match(number).hasMatch() || number.toInt() > highest)
+        return std::nullopt;
+    return number.toInt();
+}
+
+// The lines a row writes, or why it cannot be stored; no lines for a row
+// without a value.
+std::variant<QStringList, QString> rowLines(int kind, const Row &row)
+{
+    const std::variant<LabelFields, QString> read = fieldsFromValues(kind, row.values);
+    if (const QString *reason = std::get_if<QString>(&read))
+        return *reason;
+    const LabelFields &fields = std::get<LabelFields>(read);
+    if (fields == LabelFields{})
+        return QStringList{};
+    const QStringList lines = cellFromFields(kind, fields);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const QString &line) { return line.size() > IniDocument::MaxValueLength; }))
+        return QStringLiteral("內容超過 %1 字").arg(IniDocument::MaxValueLength);
+    return lines;
+}
+
 } // namespace
 
 QList<Placed> Plan::onPage(int page) const
@@ -134,22 +165,14 @@ Plan plan(int kind, const QList<Row> &rows, int startPage, int startCell, const 
     int cell = startCell;
     SheetPage::Cells cells = pages(page);
     for (const Row &row : rows) {
-        const std::variant<LabelFields, QString> read = fieldsFromValues(kind, row.values);
+        const std::variant<QStringList, QString> read = rowLines(kind, row);
         if (const QString *reason = std::get_if<QString>(&read)) {
             result.skipped.append({row.number, *reason});
             continue;
         }
-        const LabelFields &fields = std::get<LabelFields>(read);
-        if (fields == LabelFields{})
+        const QStringList &lines = std::get<QStringList>(read);
+        if (lines.isEmpty())
             continue;
-        const QStringList lines = cellFromFields(kind, fields);
-        if (std::any_of(lines.begin(), lines.end(), [](const QString &line) {
-                return line.size() > IniDocument::MaxValueLength;
-            })) {
-            result.skipped.append(
-                {row.number, QStringLiteral("內容超過 %1 字").arg(IniDocument::MaxValueLength)});
-            continue;
-        }
         // Past the start page only empty cells are taken.
         while (cell > SheetPage::CellCount || (page != startPage && hasText(cells[cell - 1]))) {
             if (cell > SheetPage::CellCount) {
@@ -167,13 +190,44 @@ Plan plan(int kind, const QList<Row> &rows, int startPage, int startCell, const 
     return result;
 }
 
+Plan planAtPlaces(int kind, const QList<Row> &rows, const PageSource &pages)
+{
+    Plan result;
+    QMap<std::pair<int, int>, int> taken; // place, its row
+    for (const Row &row : rows) {
+        const std::variant<QStringList, QString> read = rowLines(kind, row);
+        const std::optional<int> page = placeNumber(row.page, MaxPlacePage);
+        const std::optional<int> cell = placeNumber(row.cell, SheetPage::CellCount);
+        if (const QString *reason = std::get_if<QString>(&read))
+            result.skipped.append({row.number, *reason});
+        else if (std::get<QStringList>(read).isEmpty())
+            continue;
+        else if (!page || !cell)
+            result.skipped.append(
+                {row.number,
+                 QStringLiteral("頁「%1」、格「%2」不是標籤的位置").arg(row.page, row.cell)});
+        else if (const auto earlier = taken.constFind({*page, *cell}); earlier != taken.cend())
+            result.skipped.append({row.number, QStringLiteral("與第 %1 列在同一格").arg(*earlier)});
+        else {
+            taken.insert({*page, *cell}, row.number);
+            result.placed.append({*page, *cell, std::get<QStringList>(read), row.number});
+        }
+    }
+    std::sort(result.placed.begin(), result.placed.end(), [](const Placed &a, const Placed &b) {
+        return std::pair{a.page, a.cell} < std::pair{b.page, b.cell};
+    });
+    for (const QList<Placed> &part : result.byPage()) {
+        const SheetPage::Cells cells = pages(part.first().page);
+        for (const Placed &one : part)
+            result.overwritten += hasText(cells[one.cell - 1])
+                && !SheetPage::sameStoredLines(cells[one.cell - 1], one.lines);
+    }
+    return result;
+}
+
 QString tabLine(int kind, const QStringList &cellLines)
 {
-    const LabelFields fields = fieldsFromCell(kind, cellLines);
-    QStringList values;
-    for (const DialogField &field : dialogFields(kind))
-        values.append(fields.*field.member);
-    return values.join(u'\t');
+    return fieldValues(kind, cellLines).join(u'\t');
 }
 
 LabelFields followingSeat(const LabelFields &previous)

@@ -20,6 +20,10 @@ namespace LabelFill {
 struct Row {
     int number = 0;
     QStringList values;
+    // Where the row asks to go back to (an exported list's page and cell
+    // columns), as the list gives them; read only by planAtPlaces.
+    QString page;
+    QString cell;
 };
 
 struct Placed {
@@ -37,7 +41,7 @@ struct Skipped {
 struct Plan {
     QList<Placed> placed; // in page and cell order
     QList<Skipped> skipped;
-    int overwritten = 0; // cells of the start page that held text
+    int overwritten = 0; // cells that held text (of the start page, for a plan from a start)
     int firstPage() const { return placed.isEmpty() ? 0 : placed.first().page; }
     int lastPage() const { return placed.isEmpty() ? 0 : placed.last().page; }
     QList<Placed> onPage(int page) const;
@@ -55,6 +59,15 @@ using PageSource = std::function<SheetPage::Cells(int page)>;
 // then into the empty cells of the following pages. Rows with no value are
 // passed over; rows with a value that cannot be stored are reported.
 Plan plan(int kind, const QList<Row> &rows, int startPage, int startCell, const PageSource &pages);
+
+// The highest page a row may name: the page field's numbers.
+constexpr int MaxPlacePage = 999999999;
+
+// Rows go back to the page and cell each names, whatever those hold;
+// a row whose place is no page and cell of 1 to 70, or is that of an
+// earlier row, is reported. Every cell written counts as overwritten when
+// it held other text.
+Plan planAtPlaces(int kind, const QList<Row> &rows, const PageSource &pages);
 
 // The fields a row gives in `kind`: kind 1 name; kind 2 name, birth,
 // address; kind 3 name and either the seat text or zone, row, number;

@@ -100,8 +100,7 @@ QList<int> pagesOf(const QDir &folder, int kind)
     const QString stem = labelKind(kind)->stemText();
     const QString suffix = QStringLiteral(".ini");
     QList<int> pages;
-    const QStringList names =
-        folder.entryList({stem + QStringLiteral("*") + suffix}, QDir::Files | QDir::Readable);
+    const QStringList names = folder.entryList({stem + QStringLiteral("*") + suffix}, QDir::Files);
     for (const QString &name : names) {
         bool isNumber = false;
         const int page = QStringView(name)

@@ -27,7 +27,8 @@ struct Result {
 // normalisation), so that "ＷＡＮＧ　１" finds "wang 1".
 QString folded(QStringView text);
 
-// The page numbers that have a file of the kind in `folder`, ascending.
+// The page numbers that have a file of the kind in `folder`, ascending;
+// also those the user may not read, whose readers then say so.
 QList<int> pagesOf(const QDir &folder, int kind);
 
 // Every label of every page of `pages` with a line that holds `text`,

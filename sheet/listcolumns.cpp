@@ -101,13 +101,29 @@ bool namesFields(int kind, const QStringList &firstRow)
                        [kind](const QString &value) { return fieldNamed(kind, value) >= 0; });
 }
 
+PlaceColumns placeColumns(const QStringList &header)
+{
+    PlaceColumns place;
+    for (int column = int(header.size()) - 1; column >= 0; --column) {
+        const QString word = withoutBlanks(header[column]);
+        if (word == PageCaption)
+            place.page = column;
+        else if (word == CellCaption)
+            place.cell = column;
+    }
+    return place.found() ? place : PlaceColumns{};
+}
+
 QList<int> chooseColumns(int kind, const QStringList &header, int columns)
 {
     const int fields = int(fieldCaptions(kind).size());
     QList<int> chosen = namedColumns(kind, header, fields, columns);
     const bool seatText = kind == 3 && usesSeatText(chosen, columns);
+    const PlaceColumns place = placeColumns(header);
     int next = 0;
-    const auto taken = [&](int column) { return chosen.contains(column); };
+    const auto taken = [&](int column) {
+        return chosen.contains(column) || column == place.page || column == place.cell;
+    };
     for (int field = 0; field < fields; ++field) {
         if (chosen[field] >= 0 || (isSeatForm(kind, field) && (field == SeatField) != seatText))
             continue;

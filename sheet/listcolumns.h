@@ -13,6 +13,18 @@ namespace ListColumns {
 // Kind 3 also takes the seat as one text, after the name.
 constexpr int SeatField = 1;
 
+// The last two columns of an exported list: where each label stood.
+const QString PageCaption = QStringLiteral("頁");
+const QString CellCaption = QStringLiteral("格");
+
+// The page and cell columns a header names, both or none.
+struct PlaceColumns {
+    int page = -1;
+    int cell = -1;
+    bool found() const { return page >= 0 && cell >= 0; }
+};
+PlaceColumns placeColumns(const QStringList &header);
+
 // The fields a column can go to: the editing dialog's, in its order, and
 // for kind 3 the seat text at SeatField.
 QStringList fieldCaptions(int kind);
@@ -25,7 +37,8 @@ int fieldNamed(int kind, const QString &header);
 bool namesFields(int kind, const QStringList &firstRow);
 
 // The column each field takes, -1 for none, of a list of `columns`
-// columns whose first row is `header` (empty when the first row is data).
+// columns whose first row is `header` (empty when the first row is data);
+// the page and cell columns the header names are left to placeColumns.
 // Kind 3 takes either the seat text or its parts: the one a header names,
 // else the seat text from a list of two columns and the parts from others.
 QList<int> chooseColumns(int kind, const QStringList &header, int columns);

@@ -3,6 +3,7 @@
 #include "sheet/sheetpage.h"
 
 #include <QDir>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     const std::optional<Shown> &shown() const { return m_shown; }
     bool isShown(int kind, int page) const;
 
+    // The pages of `kind` in order: those with a page file, and the page
+    // shown even before its file exists.
+    QList<int> pageNumbers(int kind) const;
     // The page file of page `page` of `kind`.
     QString path(int kind, int page) const;
     // Page `page` of `kind`: as shown, else as its file holds it (empty

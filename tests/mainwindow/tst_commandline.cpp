@@ -1,5 +1,6 @@
 // The program run as a command, with no display: what it writes, and for
 // each mistake one line on stderr, its exit code and no file left behind.
+#include "lists/listfile.h"
 #include "sheet/sheetpage.h"
 #include "tests/common/filefixture.h"
 #include "tests/common/pdfwords.h"
@@ -158,7 +159,19 @@ private Q_SLOTS:
         QTest::newRow("one page more than a run takes, from page 2")
             << QStringList{"--pdf", out, "--pages", "2-10001"} << 2 << "最多 9999 頁";
         QTest::newRow("neither pdf nor print")
-            << QStringList{"--kind", "2"} << 2 << "--pdf 輸出檔.pdf 或 --print";
+            << QStringList{"--kind", "2"} << 2 << "--pdf 輸出檔.pdf、--print 或 --export-list";
+        QTest::newRow("pdf and a list") << QStringList{"--pdf", out, "--export-list", "OUT.csv"}
+                                        << 2 << "--pdf 輸出檔.pdf、--print 或 --export-list";
+        QTest::newRow("a list of the test sheet")
+            << QStringList{"--export-list", "OUT.csv", "--test-sheet"} << 2
+            << "--test-sheet 不能與 --export-list 一起用";
+        QTest::newRow("a list named as no list")
+            << QStringList{"--export-list", "OUT.ini"} << 1 << "只能匯出成 .csv 或 .xlsx 檔";
+        QTest::newRow("a list of pages without labels")
+            << QStringList{"--export-list", "OUT.xlsx", "--pages", "3"} << 1
+            << "「地址」第 3 頁沒有任何標籤";
+        QTest::newRow("a list in a missing folder")
+            << QStringList{"--export-list", "/nonexistent-folder/x.csv"} << 1 << "無法寫入";
         QTest::newRow("two folders")
             << QStringList{"--pdf", out, "a", "b"} << 2 << "只能給一個資料夾";
         QTest::newRow("missing folder")
@@ -288,6 +301,61 @@ private Q_SLOTS:
         QVERIFY(written != before);
     }
 
+    void exportsTheLabelsOfAKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList header{"姓名", "生辰", "地址", "頁", "格"};
+        QTest::newRow("every page, CSV") << "名單.csv" << QStringList()
+                                         << QList<QStringList>{header,
+                                                               {"首1", "1", "1"},
+                                                               {"末1", "1", "70"},
+                                                               {"首2", "2", "1"},
+                                                               {"末2", "2", "70"},
+                                                               {"首4", "4", "1"},
+                                                               {"末4", "4", "70"}};
+        QTest::newRow("pages 2 to 3, xlsx")
+            << "名單.xlsx" << QStringList{"--pages", "2-3"}
+            << QList<QStringList>{header, {"首2", "2", "1"}, {"末2", "2", "70"}};
+        QTest::newRow("kind 1 has no labels")
+            << "名單.csv" << QStringList{"--kind", "1"} << QList<QStringList>();
+    }
+
+    // The folder's sys.ini names kind 2; its pages 1, 2 and 4 hold labels
+    // in cells 1 and 70, which have no birth or address.
+    void exportsTheLabelsOfAKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QList<QStringList>, rows);
+        const QString list = m_dir.filePath(file);
+        QFile::remove(list);
+        const Ran ran = runProgram(QStringList{QStringLiteral("--export-list"), list} + options
+                                       + QStringList{data()},
+                                   m_dir.path());
+        if (rows.isEmpty()) {
+            QCOMPARE(ran.exitCode, 1);
+            QVERIFY2(ran.err.contains(QStringLiteral("「姓名」沒有任何標籤")), qPrintable(ran.err));
+            QVERIFY(!QFile::exists(list));
+            return;
+        }
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.exitCode, 0);
+        QCOMPARE(ran.out.trimmed(),
+                 QStringLiteral("已匯出「地址」%1 個標籤到 %2")
+                     .arg(rows.size() - 1)
+                     .arg(QDir::toNativeSeparators(list)));
+        QList<QStringList> read;
+        for (ListRow &row : readListFile(list).rows)
+            read.append(row.fields);
+        QCOMPARE(read.size(), rows.size());
+        QCOMPARE(read.first(), rows.first());
+        const QStringList noBirthOrAddress{QString(), QString()};
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            QCOMPARE(read[i], rows[i].mid(0, 1) + noBirthOrAddress + rows[i].mid(1));
+    }
+
     void helpAndVersion()
     {
         const Ran version = runProgram({QStringLiteral("--version")}, m_dir.path());
@@ -318,15 +386,16 @@ private Q_SLOTS:
         QVERIFY2(
             help.out.startsWith(QStringLiteral("用法：cenhe --pdf 輸出檔.pdf [選項] [資料夾]\n")),
             qPrintable(help.out));
-        for (const char *listed : {"--pdf 輸出檔.pdf", "--print", "--printer 印表機", "--kind 1-4",
-                                   "--pages 起-迄", "--test-sheet", "-h, --help", "-v, --version"})
+        for (const char *listed :
+             {"--pdf 輸出檔.pdf", "--print", "--export-list 輸出檔.csv|.xlsx", "--printer 印表機",
+              "--kind 1-4", "--pages 起-迄", "--test-sheet", "-h, --help", "-v, --version"})
             QVERIFY2(help.out.contains(QStringLiteral("\n  ") + QString::fromUtf8(listed) + u' '),
                      listed);
         QVERIFY(help.out.contains(QStringLiteral("\n選項：\n")));
         QVERIFY(help.out.contains(QStringLiteral("結束碼：")));
-        static const QStringList Ours{"cenhe", "pdf",  "print", "printer", "kind",
-                                      "pages", "test", "sheet", "help",    "version",
-                                      "PDF",   "sys",  "ini"};
+        static const QStringList Ours{
+            "cenhe", "pdf", "print", "printer", "kind", "pages", "test", "sheet", "help", "version",
+            "PDF",   "sys", "ini",   "export",  "list", "csv",   "xlsx", "CSV",   "UTF",  "Excel"};
         static const QRegularExpression Word(QStringLiteral("[A-Za-z]{2,}"));
         for (auto it = Word.globalMatch(help.out); it.hasNext();) {
             const QString word = it.next().captured();

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 QRect inWindow(const QWidget *window, const QWidget *widget)
@@ -80,7 +82,9 @@ private Q_SLOTS:
         window.startUp();
         const QRect frame = window.frameGeometry();
         QVERIFY(m_available.contains(frame));
-        QCOMPARE(window.width(), 1018); // wide enough here: the width it always had
+        // Wide enough here: the width it always had, or what the bottom
+        // bar's buttons need, whichever is more.
+        QCOMPARE(window.width(), std::max(1018, window.minimumSizeHint().width()));
         QVERIFY(qAbs(frame.center().x() - m_available.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - m_available.center().y()) <= 1);
     }

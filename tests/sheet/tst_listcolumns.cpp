@@ -22,6 +22,11 @@ private Q_SLOTS:
             << 2 << QStringList{"地址", "姓名", "生辰"} << 3 << QList<int>{1, 2, 0};
         QTest::newRow("synonyms, reversed")
             << 2 << QStringList{"通訊地址", "農曆生日", "信眾"} << 3 << QList<int>{2, 1, 0};
+        // An exported list's page and cell stay out of the fields.
+        QTest::newRow("name, page, cell")
+            << 2 << QStringList{"姓名", "頁", "格"} << 3 << QList<int>{0, -1, -1};
+        QTest::newRow("page and cell first")
+            << 4 << QStringList{"頁", "格", "姓名", "科目"} << 4 << QList<int>{2, 3};
         QTest::newRow("住址 出生 名字 with blanks")
             << 2 << QStringList{" 出 生 ", "住址", "名字　"} << 3 << QList<int>{2, 0, 1};
         QTest::newRow("生日") << 2 << QStringList{"生日", "姓名"} << 2 << QList<int>{1, 0, -1};
