@@ -27,8 +27,10 @@ struct Result {
 // normalisation), so that "ＷＡＮＧ　１" finds "wang 1".
 QString folded(QStringView text);
 
-// The page numbers that have a file of the kind in `folder`, ascending.
-QList<int> pagesOf(const QDir &folder, int kind);
+// The page numbers that have a file of the kind in `folder`, ascending;
+// `entries` says which entries under a page file's name count.
+QList<int> pagesOf(const QDir &folder, int kind,
+                   QDir::Filters entries = QDir::Files | QDir::Readable);
 
 // Every label of every page of `pages` with a line that holds `text`,
 // folded; none for blank text.
