@@ -2,14 +2,16 @@
 
 #include "document/pagedocument.h"
 
+#include <algorithm>
+
 FillStep::FillStep(PageDocument &document, QList<Page> pages, const SheetPage::Cells &startShown,
-                   int startCell, int endCell, const QString &text)
+                   int startCell, Place end, const QString &text)
     : QUndoCommand(text)
     , m_document(document)
     , m_pages(std::move(pages))
     , m_startShown(startShown)
     , m_startCell(startCell)
-    , m_endCell(endCell)
+    , m_end(end)
 { }
 
 void FillStep::undo()
@@ -20,6 +22,7 @@ void FillStep::undo()
 
 void FillStep::redo()
 {
-    const Page &last = m_pages.last();
-    m_document.showWritten(last.page, last.after, last.after, m_endCell);
+    const auto end = std::find_if(m_pages.cbegin(), m_pages.cend(),
+                                  [this](const Page &page) { return page.page == m_end.page; });
+    m_document.showWritten(end->page, end->after, end->after, m_end.cell);
 }

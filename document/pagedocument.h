@@ -4,6 +4,7 @@
 #include "document/fillstep.h"
 #include "files/filefailure.h"
 #include "sheet/labelfill.h"
+#include "sheet/labelshift.h"
 #include "sheet/pagesource.h"
 #include "sheet/sheetpage.h"
 
@@ -140,6 +141,15 @@ public:
     // pages are written as that leaves them.
     HistoryMove moveHistory(bool back, const PassRunner &run);
 
+    // 插入空白標籤 or 刪除並上移 at cell `cell` of the shown page: the labels
+    // after it move along the kind's following pages (labelshift). Every
+    // page it would write is checked first, and one that cannot be read or
+    // written stops it before anything moved (`moved` false, the page's
+    // failure). A shift within the shown page is an edit like any other;
+    // across pages, every page is written (as a fill writes them, all or
+    // none) before the history gains one step for all of them.
+    HistoryMove shift(LabelShift::Direction direction, int cell, const PassRunner &run);
+
 Q_SIGNALS:
     // The lines of `cells` (numbers 1..70) changed: all of them on a load.
     void changed(const QList<int> &cells);
@@ -163,6 +173,13 @@ private:
     PagesWritten writeFillPages(const QList<FillStep::Page> &pages, bool undone,
                                 const QString &action, const Progress &progress);
     HistoryMove rewriteFill(const FillStep &step, bool back, const PassRunner &run);
+    HistoryMove writeAllOrNone(const QList<FillStep::Page> &pages, bool back, const QString &action,
+                               const QString &refusedNote, const PassRunner &run);
+    // The pages a shift of the shown page's labels writes, the shown page
+    // first; only it when no other page changes.
+    QList<FillStep::Page> shiftedPages(LabelShift::Direction direction, int cell,
+                                       FileResult &unreadable) const;
+    FileResult shiftRefusal(const QList<FillStep::Page> &pages);
     void updateModified();
 
     DataFolder &m_folder;

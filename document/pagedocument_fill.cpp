@@ -125,7 +125,8 @@ PageDocument::FillResult PageDocument::fill(const FillPlan &fill, const QString 
     if (written.count > 0) {
         pages.resize(written.count);
         const int next = byPage[written.count - 1].last().cell + 1;
-        m_undo->push(new FillStep(*this, pages, shown, startCell, next, action));
+        m_undo->push(
+            new FillStep(*this, pages, shown, startCell, {pages.last().page, next}, action));
     }
     if (whole(written))
         return {};
@@ -156,16 +157,26 @@ PageDocument::HistoryMove PageDocument::moveHistory(bool back, const PassRunner 
     return {};
 }
 
-// Writes the pages as undoing (or redoing) `step` leaves them. When a page
-// cannot be written, or the user stops it, the pages written so far get
-// their contents back, so that pages and history agree, and the history
-// stays where it was; should even that fail, the history ends.
+// Writes the pages as undoing (or redoing) `step` leaves them; the history
+// stays where it was unless all of them are written.
 PageDocument::HistoryMove PageDocument::rewriteFill(const FillStep &step, bool back,
                                                     const PassRunner &run)
 {
     const QString undoing = back ? QStringLiteral("復原") : QStringLiteral("取消復原");
-    const QString action = undoing + step.text();
-    const QList<FillStep::Page> &pages = step.pages();
+    return writeAllOrNone(step.pages(), back, undoing + step.text(),
+                          QStringLiteral("未能%1「%2」，各頁維持原狀。").arg(undoing, step.text()),
+                          run);
+}
+
+// Writes every page of `pages` as `back` leaves them (before, else after).
+// When a page cannot be written, or the user stops it, the pages written so
+// far get their contents back, so that pages and history agree, and
+// `refusedNote` tells so; should even that fail, the history ends.
+PageDocument::HistoryMove PageDocument::writeAllOrNone(const QList<FillStep::Page> &pages,
+                                                       bool back, const QString &action,
+                                                       const QString &refusedNote,
+                                                       const PassRunner &run)
+{
     const PagesWritten written = run(
         [&](const Progress &progress) { return writeFillPages(pages, back, action, progress); });
     if (whole(written))
@@ -178,18 +189,19 @@ PageDocument::HistoryMove PageDocument::rewriteFill(const FillStep &step, bool b
     refused.moved = false;
     refused.failure = written.failure;
     if (whole(restored)) {
-        refused.failureNote =
-            QStringLiteral("未能%1「%2」，各頁維持原狀。").arg(undoing, step.text());
+        refused.failureNote = refusedNote;
         return refused;
     }
     refused.partly =
         QStringLiteral("「%1」只完成一部分：%2，其餘各頁未變；之前的編輯無法再復原。")
             .arg(action, pagesText(pages[restored.count].page, pages[written.count - 1].page));
     refused.partlyFailure = restored.failure;
-    // Redoing writes the shown page first: it may hold what it was to.
-    if (!back && restored.count == 0)
-        m_stored = pages.first().after;
-    m_undo->clear(); // `step` is gone
+    // The shown page's file may hold what the pass wrote and could not take back.
+    for (qsizetype i = restored.count; i < written.count; ++i) {
+        if (pages[i].page == m_page)
+            m_stored = back ? pages[i].before : pages[i].after;
+    }
+    m_undo->clear(); // the steps no longer match the pages
     updateModified();
     return refused;
 }

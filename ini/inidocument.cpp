@@ -318,6 +318,23 @@ FileResult IniDocument::unreadable() const
     return FileFailure{m_path, m_refusal, FileFailure::Action::Read};
 }
 
+FileResult IniDocument::refusalIn(const IniStore &store) const
+{
+    const auto failure = [this](const QString &reason) { return FileFailure{m_path, reason}; };
+    if (!m_invalid.isEmpty())
+        return failure(m_invalid);
+    if (!m_refusal.isEmpty())
+        return failure(m_refusal);
+    if (const QString refusal = store.refusal(m_path); !refusal.isEmpty())
+        return failure(refusal);
+    return std::nullopt;
+}
+
+FileResult IniDocument::saveRefusal() const
+{
+    return refusalIn(fileStore());
+}
+
 FileResult IniDocument::save()
 {
     return saveTo(fileStore());
@@ -327,12 +344,8 @@ FileResult IniDocument::saveTo(IniStore &store)
 {
     const auto failure = [this](const QString &reason) { return FileFailure{m_path, reason}; };
     m_damagedCopy.clear();
-    if (!m_invalid.isEmpty())
-        return failure(m_invalid);
-    if (!m_refusal.isEmpty())
-        return failure(m_refusal);
-    if (const QString refusal = store.refusal(m_path); !refusal.isEmpty())
-        return failure(refusal);
+    if (FileResult refused = refusalIn(store))
+        return refused;
 
     Encoded encoded = encode();
     // What the save would write must still be readable afterwards.

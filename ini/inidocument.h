@@ -71,6 +71,9 @@ public:
     // file is left as it was. Afterwards the document is that of the new file.
     // A file that would come out larger than MaxFileSize is not written.
     [[nodiscard]] FileResult save();
+    // Why save() would refuse to write the file, asked before anything is
+    // written; empty when a save may go ahead (it can still fail then).
+    FileResult saveRefusal() const;
     // The same save into another store.
     [[nodiscard]] FileResult saveTo(IniStore &store);
 
@@ -108,6 +111,7 @@ private:
     const Line *findLine(QStringView section, QStringView key) const;
     Section &appendSection(const QString &name);
     Line newLine(QString text) const;
+    FileResult refusalIn(const IniStore &store) const;
     void endLastLine();
 
     QString m_path;

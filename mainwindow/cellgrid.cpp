@@ -4,8 +4,10 @@
 #include "mainwindow/labelcell.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -32,6 +34,53 @@ CellGrid::CellGrid(QWidget *parent)
         m_cells[n - 1] = memo;
     }
     updateMark();
+}
+
+// The keys shown are those the grid takes; the menu registers none of its
+// own, so a key pressed while it is open cannot mean two things.
+void CellGrid::buildMenu()
+{
+    m_menu = new QMenu(this);
+    const auto add = [this](const QString &text, const QKeySequence &key, auto request) {
+        QAction *action = m_menu->addAction(text);
+        if (!key.isEmpty())
+            action->setText(text + u'\t' + key.toString(QKeySequence::NativeText));
+        connect(action, &QAction::triggered, this, request);
+    };
+    add(QStringLiteral("編輯(&E)"), QKeySequence(Qt::Key_Enter),
+        [this] { Q_EMIT openRequested(QString()); });
+    m_menu->addSeparator();
+    add(QStringLiteral("複製(&C)"), QKeySequence::Copy, [this] { Q_EMIT copyRequested(); });
+    add(QStringLiteral("剪下(&T)"), QKeySequence::Cut, [this] { Q_EMIT cutRequested(); });
+    add(QStringLiteral("貼上(&P)"), QKeySequence::Paste, [this] { Q_EMIT pasteRequested(); });
+    add(QStringLiteral("清除(&D)"), QKeySequence(Qt::Key_Delete),
+        [this] { Q_EMIT clearRequested(); });
+    m_menu->addSeparator();
+    add(QStringLiteral("插入空白標籤(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        [this] { Q_EMIT insertRequested(); });
+    add(QStringLiteral("刪除並上移(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+        [this] { Q_EMIT removeRequested(); });
+    m_menu->addSeparator();
+    add(QStringLiteral("清除本頁(&A)"), QKeySequence(), [this] { Q_EMIT clearPageRequested(); });
+}
+
+void CellGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const auto *clicked = qobject_cast<LabelCell *>(childAt(event->pos()));
+        if (!clicked)
+            return;
+        setCurrentCell(clicked->number());
+    } else {
+        at = mapToGlobal(cell(m_current)->geometry().center());
+    }
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    // Built on first use: the start does not wait for it.
+    if (!m_menu)
+        buildMenu();
+    m_menu->popup(at);
 }
 
 LabelCell *CellGrid::cell(int number) const
@@ -141,7 +190,13 @@ bool CellGrid::moveByKey(const QKeyEvent *event)
 
 bool CellGrid::requestByKey(const QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy))
+    // Before the clipboard keys: some platforms copy on Ctrl+Insert too.
+    const bool controlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (controlOnly && event->key() == Qt::Key_Insert)
+        Q_EMIT insertRequested();
+    else if (controlOnly && event->key() == Qt::Key_Delete)
+        Q_EMIT removeRequested();
+    else if (event->matches(QKeySequence::Copy))
         Q_EMIT copyRequested();
     else if (event->matches(QKeySequence::Cut))
         Q_EMIT cutRequested();

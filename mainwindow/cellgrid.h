@@ -7,11 +7,13 @@
 #include <array>
 
 class LabelCell;
+class QMenu;
 
 // The grid panel pnlgrid: 70 cells of 150 x 50 in 5 columns and 14 rows,
 // zoomed by scaling every cell's edges. The grid holds the keyboard focus
-// for its cells and a current cell that the keys move; what a key asks of
-// the page (open, clear, copy, paste, turn) goes out as a signal.
+// for its cells and a current cell that the keys move; what a key or the
+// right-click menu asks of the page (open, clear, copy, paste, insert,
+// delete, turn) goes out as a signal.
 class CellGrid : public QWidget
 {
     Q_OBJECT
@@ -47,20 +49,30 @@ Q_SIGNALS:
     void copyRequested();
     void cutRequested();
     void pasteRequested();
+    // 插入空白標籤 (Ctrl+Insert) and 刪除並上移 (Ctrl+Delete) at the current cell.
+    void insertRequested();
+    void removeRequested();
+    // 清除本頁, from the menu only.
+    void clearPageRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The cell right-clicked (or the current one, by the menu key) becomes
+    // current, and the menu of cell actions opens over it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool moveByKey(const QKeyEvent *event);
     bool requestByKey(const QKeyEvent *event);
     void updateMark();
     void announceCurrentCell();
+    void buildMenu();
 
     std::array<LabelCell *, SheetPage::CellCount> m_cells{};
     int m_fontPoints = CellFontPoints;
     int m_current = 1;
+    QMenu *m_menu = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "sheet/fillstart.h"
 #include "sheet/labelfill.h"
 #include "sheet/labelkinds.h"
+#include "sheet/labelshift.h"
 #include "sheet/sheetpage.h"
 
 #include <QWidget>
@@ -92,6 +93,12 @@ public:
     void copyCurrentCell();
     void cutCurrentCell();
     void pasteClipboard();
+    // 清除本頁: every label of the shown page cleared as one edit, after a
+    // question.
+    void clearPage();
+    // 插入空白標籤 or 刪除並上移 at the current cell (mainwindow_fill.cpp):
+    // the pages it writes under the progress dialog, a failure told.
+    void shiftLabels(LabelShift::Direction direction);
     // Fills cells from the current cell on as a paste does; `action` names
     // it in the undo history and the report of rows left out ("貼上").
     // Returns the plan when it was carried out whole.
@@ -208,6 +215,7 @@ private:
     PageDocument::PagesWritten underProgress(const PageDocument::Pass &pass);
     void tellPagesWritten(const PageDocument::PagesWritten &written);
     void moveHistory(bool back);
+    void tellHistoryMove(const PageDocument::HistoryMove &move);
     void tellInterruptedFill();
     // Writes an export's list and tells how it went (mainwindow_export.cpp).
     void writeList(const QString &path, const LabelList::Collected &collected);

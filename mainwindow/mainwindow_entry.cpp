@@ -1,5 +1,5 @@
-// Entry by keyboard on the grid's current cell, clearing, the clipboard,
-// filling rows from a paste or a list, and the undo history.
+// Entry by keyboard on the grid's current cell, clearing it or the page,
+// the clipboard, filling rows from a paste or a list, and the undo history.
 #include "mainwindow/mainwindow.h"
 
 #include "document/pagedocument.h"
@@ -63,6 +63,11 @@ void MainWindow::setUpEntry()
     connect(m_grid, &CellGrid::copyRequested, this, &MainWindow::copyCurrentCell);
     connect(m_grid, &CellGrid::cutRequested, this, &MainWindow::cutCurrentCell);
     connect(m_grid, &CellGrid::pasteRequested, this, &MainWindow::pasteClipboard);
+    connect(m_grid, &CellGrid::clearPageRequested, this, &MainWindow::clearPage);
+    connect(m_grid, &CellGrid::insertRequested, this,
+            [this] { shiftLabels(LabelShift::Direction::Insert); });
+    connect(m_grid, &CellGrid::removeRequested, this,
+            [this] { shiftLabels(LabelShift::Direction::Delete); });
 }
 
 void MainWindow::turnPage(int step)
@@ -110,6 +115,23 @@ void MainWindow::clearCurrentCell()
     const int number = m_grid->currentCell();
     if (m_document->hasText(number))
         pushCellEdit({{page(), number, {}}}, QStringLiteral("清除標籤"));
+}
+
+void MainWindow::clearPage()
+{
+    QList<LabelFill::Placed> cleared;
+    for (int number = 1; number <= SheetPage::CellCount; ++number) {
+        if (m_document->hasText(number))
+            cleared.append({page(), number, {}});
+    }
+    if (cleared.isEmpty()
+        || UserMessages::askYesNo(this,
+                                  QStringLiteral("將清除第 %1 頁的 %2 個標籤，是否繼續?")
+                                      .arg(page())
+                                      .arg(cleared.size()))
+            != UserMessages::Answer::Yes)
+        return;
+    pushCellEdit(cleared, QStringLiteral("清除本頁"));
 }
 
 void MainWindow::copyCurrentCell()

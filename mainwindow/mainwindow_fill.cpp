@@ -1,6 +1,6 @@
-// A paste or an import that runs over several pages: the document's passes
-// of page writes under the run's progress, what came of them told, and the
-// fill a crash cut short told at the next start.
+// A paste, an import or a shift of labels that runs over several pages:
+// the document's passes of page writes under the run's progress, what came
+// of them told, and the fill a crash cut short told at the next start.
 #include "mainwindow/mainwindow.h"
 
 #include "document/pagedocument.h"
@@ -48,8 +48,19 @@ bool MainWindow::applyFill(const PageDocument::FillPlan &fill, const QString &ac
 
 void MainWindow::moveHistory(bool back)
 {
-    const PageDocument::HistoryMove move = m_document->moveHistory(
-        back, [this](const PageDocument::Pass &pass) { return underProgress(pass); });
+    tellHistoryMove(m_document->moveHistory(
+        back, [this](const PageDocument::Pass &pass) { return underProgress(pass); }));
+}
+
+void MainWindow::shiftLabels(LabelShift::Direction direction)
+{
+    tellHistoryMove(
+        m_document->shift(direction, m_grid->currentCell(),
+                          [this](const PageDocument::Pass &pass) { return underProgress(pass); }));
+}
+
+void MainWindow::tellHistoryMove(const PageDocument::HistoryMove &move)
+{
     if (move.failure)
         showFailure(*move.failure, move.failureNote);
     if (!move.partly)

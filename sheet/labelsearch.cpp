@@ -95,12 +95,12 @@ QString folded(QStringView text)
     return text.toString().normalized(QString::NormalizationForm_KC).toCaseFolded();
 }
 
-QList<int> pagesOf(const QDir &folder, int kind)
+QList<int> pagesOf(const QDir &folder, int kind, QDir::Filters entries)
 {
     const QString stem = labelKind(kind)->stemText();
     const QString suffix = QStringLiteral(".ini");
     QList<int> pages;
-    const QStringList names = folder.entryList({stem + QStringLiteral("*") + suffix}, QDir::Files);
+    const QStringList names = folder.entryList({stem + QStringLiteral("*") + suffix}, entries);
     for (const QString &name : names) {
         bool isNumber = false;
         const int page = QStringView(name)

@@ -28,8 +28,9 @@ struct Result {
 QString folded(QStringView text);
 
 // The page numbers that have a file of the kind in `folder`, ascending;
-// also those the user may not read, whose readers then say so.
-QList<int> pagesOf(const QDir &folder, int kind);
+// also those the user may not read, whose readers then say so. `entries`
+// says which entries under a page file's name count.
+QList<int> pagesOf(const QDir &folder, int kind, QDir::Filters entries = QDir::Files);
 
 // Every label of every page of `pages` with a line that holds `text`,
 // folded; none for blank text.

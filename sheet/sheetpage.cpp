@@ -80,4 +80,9 @@ FileResult writePage(const QString &path, const Cells &cells, QString *damagedCo
     return failure;
 }
 
+FileResult writeRefusal(const QString &path)
+{
+    return IniDocument::load(path).saveRefusal();
+}
+
 } // namespace SheetPage

@@ -57,4 +57,8 @@ inline Cells readPage(const QString &path)
 [[nodiscard]] FileResult writePage(const QString &path, const Cells &cells,
                                    QString *damagedCopy = nullptr);
 
+// Why the page file at `path` could not be written now (it cannot be read,
+// or it or its folder cannot be written), before anything is written.
+FileResult writeRefusal(const QString &path);
+
 } // namespace SheetPage
