@@ -80,7 +80,9 @@ private Q_SLOTS:
         window.startUp();
         const QRect frame = window.frameGeometry();
         QVERIFY(m_available.contains(frame));
-        QCOMPARE(window.width(), 1018); // wide enough here: the width it always had
+        // Wide enough here: the width it always had, 1018, and the 資料夾
+        // button's 100 less the 62 the bottom bar had to spare.
+        QCOMPARE(window.width(), 1056);
         QVERIFY(qAbs(frame.center().x() - m_available.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - m_available.center().y()) <= 1);
     }
@@ -89,8 +91,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("controls");
-        const QStringList bar{"btn3",      "bnSave", "btn1",    "btn2",
-                              "chkShrink", "pnl8",   "edtpage", "btnup"};
+        const QStringList bar{"btn3",      "btnFolder", "bnSave",  "btn1", "btn2",
+                              "chkShrink", "pnl8",      "edtpage", "btnup"};
         QTest::newRow("kind 1") << 1 << bar;
         QTest::newRow("kind 2, three panels") << 2 << bar + QStringList{"pnl9", "pnl10"};
         QTest::newRow("kind 4") << 4 << bar + QStringList{"pnl10"};
