@@ -1,5 +1,7 @@
 #include "app/startfolder.h"
 
+#include "sheet/recentfolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,6 +17,8 @@ QString documentsFolder()
 FileResult enter(const QStringList &arguments)
 {
     QString folder = arguments.value(1);
+    if (folder.isEmpty())
+        folder = RecentFolders::last();
 #ifdef Q_OS_WIN
     if (folder.isEmpty()) {
         folder = documentsFolder();

@@ -11,9 +11,11 @@
 #include "mainwindow/splashwindow.h"
 #include "mainwindow/supportwindow.h"
 #include "mainwindow/uifonts.h"
+#include "sheet/recentfolders.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 int runWindowProgram(int argc, char *argv[])
 {
@@ -25,18 +27,19 @@ int runWindowProgram(int argc, char *argv[])
     QApplication::setWindowIcon(Pictures::applicationIcon());
     Translations::installChinese();
 
+    RecentFolders::useLocation(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     if (const FileResult failure = StartFolder::enter(QApplication::arguments())) {
         UserMessages::showFailure(nullptr, *failure);
         return 1;
     }
-    FolderLock lock(QDir::currentPath());
-    const FolderAccess access = openDataFolder(lock);
+    auto lock = std::make_unique<FolderLock>(QDir::currentPath());
+    const FolderAccess access = openDataFolder(*lock);
     if (access == FolderAccess::Refused)
         return 1;
 
     // Created in this order and kept for the whole run.
     MainWindow window;
-    window.useFolder(access, lock);
+    window.useFolder(access, std::move(lock));
     // Mapped before the other windows are built, so it appears sooner; the
     // first activation, which shows the splash, waits for the event loop.
     window.show();

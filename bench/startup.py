@@ -5,7 +5,8 @@ Usage: bench/startup.py [BUILD_DIR] [ROUNDS]
 
 Starts its own Xvfb, then in turn starts build/bench/bare_window, the same
 window with one Chinese caption (build/bench/captioned_window) and
-build/cenhe, each in an empty scratch folder (a first start). The start-up time is
+build/cenhe, each in an empty scratch folder with an empty settings folder
+(a first start). The start-up time is
 from the process start to the X server's MapNotify of the first top-level
 window (seen by xev on the root window); the memory is the resident set one
 second after that. Prints the medians and the two ratios.
@@ -27,12 +28,14 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def one_start(program, cwd):
+def one_start(program, cwd, config):
     watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=env,
                                stdout=subprocess.PIPE, text=True, bufsize=1)
     time.sleep(0.3)  # xev selects its events before the program starts
     start = time.monotonic()
-    process = subprocess.Popen([program], cwd=cwd, env=env,
+    # A settings folder of its own: no folder opened before (a first start),
+    # and the user's record of folders left alone.
+    process = subprocess.Popen([program], cwd=cwd, env=dict(env, XDG_CONFIG_HOME=config),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for line in watcher.stdout:
         if line.startswith("MapNotify"):
@@ -58,8 +61,10 @@ def main():
         for _ in range(rounds):
             for name, program in programs.items():
                 folder = tempfile.mkdtemp(prefix="cenhe-startup-")
-                results[name].append(one_start(program, folder))
+                config = tempfile.mkdtemp(prefix="cenhe-startup-config-")
+                results[name].append(one_start(program, folder, config))
                 shutil.rmtree(folder)
+                shutil.rmtree(config)
     finally:
         # Terminated, not killed: a killed server leaves its lock file,
         # and the next run on this display would find no server.

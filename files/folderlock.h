@@ -47,6 +47,9 @@ public:
     // a few dozen bytes, each time.
     bool isStillOurs() const;
 
+    // The folder this lock is for, as given.
+    const QString &folder() const { return m_folder; }
+
     // The refusal when a running copy on this machine has the folder.
     QString liveCopyMessage() const;
     // Who holds the lock and since when, as far as known.

@@ -15,6 +15,7 @@ struct SaveRequest {
     QString suggestedPath;
     QString filter;
     bool opening = false; // asked by openFileName
+    bool folder = false; // asked by openFolderName (with opening) or newFolderName
 };
 
 // Why a chosen path must not be written; empty when it may.
@@ -32,6 +33,16 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sug
 // when the user cancels.
 QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                      const QString &filter);
+
+// Asks for an existing folder. Returns its path, or the empty text when the
+// user cancels.
+QString openFolderName(QWidget *parent, const QString &caption, const QString &lookIn);
+
+// Asks for a folder to make, by a new name or an empty folder. A path
+// `refusal` refuses is told as a failed write and the dialog asks again.
+// Returns the chosen path, or the empty text when the user cancels.
+QString newFolderName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                      const Refusal &refusal);
 
 // Test seam: while set, called instead of opening the dialog; its answer is
 // taken as the path the user chose (empty text for cancel).

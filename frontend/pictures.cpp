@@ -231,6 +231,14 @@ void drawGlyph(QPainter &painter, Glyph glyph, qreal s)
         painter.setBrush(QColor(0xd6, 0xea, 0xfb));
         painter.drawEllipse(QRectF(s * 0.12, s * 0.12, s * 0.52, s * 0.52));
         break;
+    case Glyph::Folder: // a folder with its tab
+        painter.setBrush(QColor(0xe0, 0xa8, 0x30));
+        painter.drawPolygon(QPolygonF({QPointF(s * 0.08, s * 0.2), QPointF(s * 0.38, s * 0.2),
+                                       QPointF(s * 0.46, s * 0.3), QPointF(s * 0.92, s * 0.3),
+                                       QPointF(s * 0.92, s * 0.84), QPointF(s * 0.08, s * 0.84)}));
+        painter.setBrush(QColor(0xf6, 0xcd, 0x5a));
+        painter.drawRect(QRectF(s * 0.08, s * 0.4, s * 0.84, s * 0.44));
+        break;
     }
 }
 

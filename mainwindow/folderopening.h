@@ -3,8 +3,9 @@
 class FolderLock;
 class QWidget;
 
-// How the program may use the data folder it starts in, decided once at
-// start-up from its lock, with the user where only the user can tell.
+// How the program may use a data folder, decided when it opens the folder
+// (at start-up, or 開啟資料夾) from its lock, with the user where only the
+// user can tell.
 enum class FolderAccess {
     Refused, // another copy has it open, or the user cancelled
     Writable,

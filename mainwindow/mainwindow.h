@@ -2,6 +2,7 @@
 
 #include "document/pagedocument.h"
 #include "files/filefailure.h"
+#include "files/folderlock.h"
 #include "mainwindow/folderopening.h"
 #include "sheet/datafolder.h"
 #include "sheet/fillstart.h"
@@ -21,7 +22,6 @@
 
 class CellGrid;
 class FindBox;
-class FolderLock;
 class GridScrollArea;
 struct LabelTemplate;
 class QCheckBox;
@@ -144,9 +144,17 @@ public:
     // The splash and support windows, created once at start-up.
     void setSplash(SplashWindow *splash) { m_splash = splash; }
     void setSupport(SupportWindow *support) { m_support = support; }
-    // The folder as the start opened it: read-only, or written only while
-    // `lock`, which outlives the window, still names this copy.
-    void useFolder(FolderAccess access, const FolderLock &lock);
+    // The folder as the start or a switch opened it: read-only, or written
+    // only while `lock` still names this copy. A folder used before is left
+    // with its lock; the folder is remembered for the next start.
+    void useFolder(FolderAccess access, std::unique_ptr<FolderLock> lock);
+    // 開啟資料夾 and 新資料夾 (mainwindow_switch.cpp): the shown page left as
+    // a page turn leaves it, the new folder locked as at start, then its
+    // settings and page 1 shown; false when the window stays where it was.
+    bool openFolder(const QString &folder);
+    void chooseFolder();
+    // A folder for a new season, with the settings of this one and no pages.
+    void makeSeasonFolder();
     // A folder opened for viewing and printing only: nothing is written,
     // every save gives the write message, and settings changed hold for
     // this run only. A writing window turns read-only so when another copy
@@ -185,7 +193,11 @@ private:
     bool typedPageTaken();
     bool leavePage();
     void reportSettingsFailure(const FileFailure &failure);
-    void showReadOnlyTitle();
+    // "岑禾 v3.2 — 2027年", with （唯讀） while nothing is written.
+    void showTitle();
+    void rememberFolder();
+    // Into `folder` once the shown page was left.
+    bool switchFolder(const QString &folder);
     // Tells, once, that another copy took the folder over, with the write
     // it refused; false when there is nothing to tell.
     bool tellTakeover(const FileFailure &refused);
@@ -237,6 +249,8 @@ private:
     bool m_settingsReported = false; // sys.ini trouble is told once a run
     bool m_takeoverTold = false;
     bool m_settingsKeptTold = false; // a run that writes nothing said so
+    bool m_recentReported = false; // cenhe.ini trouble is told once a run
+    std::unique_ptr<FolderLock> m_lock; // of the folder in use, when it has one
     DataFolder m_folder; // where pages and sys.ini go, or that they do not
     PageDocument *m_document = nullptr;
 

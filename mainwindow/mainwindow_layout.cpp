@@ -13,6 +13,7 @@
 #include "frontend/pictures.h"
 #include "frontend/sizespinbox.h"
 #include "mainwindow/cellgrid.h"
+#include "mainwindow/foldermenu.h"
 #include "mainwindow/gridscrollarea.h"
 #include "mainwindow/kindthumbnail.h"
 #include "mainwindow/kindthumbnails.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int LeftColumnWidth = 233;
 constexpr int TopBarHeight = 41;
 constexpr int BottomBarHeight = 42;
+constexpr int FolderButtonWidth = 100;
 
 QLabel *placedLabel(const QString &text, QWidget *parent, int x, int y)
 {
@@ -88,7 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_document(new PageDocument(m_folder, this))
 {
     setObjectName(QStringLiteral("FrMarowin"));
-    setWindowTitle(QStringLiteral("岑禾 v3.2"));
+    showTitle();
 
     auto *pnl3 = new QWidget(this);
     pnl3->setObjectName(QStringLiteral("pnl3"));
@@ -262,6 +264,15 @@ QWidget *MainWindow::buildBottomBar()
                                 Pictures::glyph(Pictures::Glyph::Export), 120, rzpnl1);
     btnExport->setToolTip(QStringLiteral("把這種標籤的名單存成 CSV 或 Excel 檔"));
     connect(btnExport, &QPushButton::clicked, this, &MainWindow::exportList);
+    auto *btnFolder =
+        barButton(QStringLiteral("btnFolder"), QStringLiteral("資料夾"),
+                  Pictures::glyph(Pictures::Glyph::Folder), FolderButtonWidth, rzpnl1);
+    btnFolder->setToolTip(QStringLiteral("開啟其他資料夾、建立新一季的資料夾"));
+    auto *folderMenu = new FolderMenu(btnFolder);
+    btnFolder->setMenu(folderMenu);
+    connect(folderMenu, &FolderMenu::openRequested, this, &MainWindow::chooseFolder);
+    connect(folderMenu, &FolderMenu::newRequested, this, &MainWindow::makeSeasonFolder);
+    connect(folderMenu, &FolderMenu::folderChosen, this, &MainWindow::openFolder);
     auto *btnFind = barButton(QStringLiteral("btnFind"), QStringLiteral("尋找"),
                               Pictures::glyph(Pictures::Glyph::Find), 120, rzpnl1);
     // A shortcut of its own: a button's shortcut clicks only after its press animation.
@@ -283,6 +294,7 @@ QWidget *MainWindow::buildBottomBar()
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(0);
     bar->addWidget(btn3);
+    bar->addWidget(btnFolder);
     bar->addStretch(1);
     bar->addWidget(btnFind);
     bar->addWidget(btnImport);

@@ -20,7 +20,7 @@ frontend       | composition files                                   | Core Gui 
 printing       | frontend printrun document composition sheet ini files | Core Gui Widgets PrintSupport
 editing        | frontend document composition sheet ini files       | Core Gui Widgets
 mainwindow     | editing printing frontend printrun document lists composition sheet ini files | Core Gui Widgets PrintSupport Concurrent
-app            | mainwindow editing frontend commandline files       | Core Gui Widgets
+app            | mainwindow editing frontend commandline sheet files | Core Gui Widgets
 TABLE
 
 [ "${1:-}" = --check ] || { echo "usage: $0 --check" >&2; exit 2; }

@@ -176,12 +176,12 @@ private Q_SLOTS:
             messages.answer = UserMessages::Answer::ReadOnly;
         }
         const QMap<QString, QByteArray> before = folderContents(dir);
-        FolderLock lock(dir.path(QString()));
-        QCOMPARE(openDataFolder(lock), FolderAccess::ReadOnly);
+        auto lock = std::make_unique<FolderLock>(dir.path(QString()));
+        QCOMPARE(openDataFolder(*lock), FolderAccess::ReadOnly);
         messages.answer = UserMessages::Answer::Ok;
         MainWindow window;
         DialogEntry edit(window);
-        window.useFolder(FolderAccess::ReadOnly, lock);
+        window.useFolder(FolderAccess::ReadOnly, std::move(lock));
         window.show();
         window.startUp();
         edit.name(1, QStringLiteral("林志明"));
@@ -240,11 +240,11 @@ private Q_SLOTS:
         WorkDir dir;
         MessageLog messages;
         dir.write(QStringLiteral("sys.ini"), "[info]\r\nMode=1\r\n");
-        FolderLock lock(dir.path(QString()));
-        QCOMPARE(openDataFolder(lock), FolderAccess::Writable);
+        auto lock = std::make_unique<FolderLock>(dir.path(QString()));
+        QCOMPARE(openDataFolder(*lock), FolderAccess::Writable);
         MainWindow window;
         DialogEntry edit(window);
-        window.useFolder(FolderAccess::Writable, lock);
+        window.useFolder(FolderAccess::Writable, std::move(lock));
         window.show();
         window.startUp();
         QVERIFY(QFile::remove(dir.path(FolderLock::lockFileName())));

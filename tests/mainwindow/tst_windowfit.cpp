@@ -82,9 +82,9 @@ private Q_SLOTS:
         window.startUp();
         const QRect frame = window.frameGeometry();
         QVERIFY(m_available.contains(frame));
-        // Wide enough here: the width it always had, or what the bottom
-        // bar's buttons need, whichever is more.
-        QCOMPARE(window.width(), std::max(1018, window.minimumSizeHint().width()));
+        // Wide enough here: the width it always had, 1018, and the 資料夾
+        // (100) and 匯出名單 (120) buttons less the 62 the bottom bar had to spare.
+        QCOMPARE(window.width(), 1176);
         QVERIFY(qAbs(frame.center().x() - m_available.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - m_available.center().y()) <= 1);
     }
@@ -93,8 +93,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("controls");
-        const QStringList bar{"btn3",      "bnSave", "btn1",    "btn2",
-                              "chkShrink", "pnl8",   "edtpage", "btnup"};
+        const QStringList bar{"btn3",      "btnFolder", "bnSave",  "btn1", "btn2",
+                              "chkShrink", "pnl8",      "edtpage", "btnup"};
         QTest::newRow("kind 1") << 1 << bar;
         QTest::newRow("kind 2, three panels") << 2 << bar + QStringList{"pnl9", "pnl10"};
         QTest::newRow("kind 4") << 4 << bar + QStringList{"pnl10"};

@@ -73,12 +73,12 @@ int main(int argc, char *argv[])
         return answerFor(lockAnswer, message.kind);
     });
 
-    FolderLock lock(QDir::currentPath());
-    const FolderAccess access = openDataFolder(lock);
+    auto lock = std::make_unique<FolderLock>(QDir::currentPath());
+    const FolderAccess access = openDataFolder(*lock);
     if (access == FolderAccess::Refused)
         return 1;
     MainWindow window;
-    window.useFolder(access, lock);
+    window.useFolder(access, std::move(lock));
     DialogEntry edit(window);
     window.show();
     window.startUp();
