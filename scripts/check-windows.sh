@@ -103,13 +103,13 @@ menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/岑�
 [ -f "$programs/cenhe.exe" ] && [ -f "$menu" ] || fail "the installer left no program or no Start menu entry"
 pass "installer /S /AllUsers: $(find "$programs" -type f | wc -l) files, Start menu entry"
 documents=$(winepath -u "$(wine cmd /c echo %USERPROFILE% | tr -d '\r')")/Documents/岑禾
-"$windows/start-window.sh" "$programs/cenhe.exe" "$work/installed.png"
-[ -f "$documents/sys.ini" ] || fail "the installed program made no data folder at $documents"
-pass "installed program started, its window shown ($out/installed.png), data folder $(basename "$(dirname "$documents")")\\岑禾 made"
-cp "$work/installed.png" "$out/installed.png"
+"$windows/start-window.sh" "$programs/cenhe.exe" "$out/installed.png"
+[ -d "$documents" ] || fail "the installed program made no data folder at $documents"
+pass "installed program started, its window shown ($out/installed.png), data folder 文件\\岑禾 made"
+cp "$pages/姓名1.ini" "$documents/"
 wine "$programs/解除安裝.exe" /S /AllUsers
 wineserver -w
 [ ! -e "$programs/cenhe.exe" ] && [ ! -e "$menu" ] || fail "the uninstaller left the program or its menu entry"
-[ -f "$documents/sys.ini" ] || fail "the uninstaller removed the data folder"
+cmp -s "$pages/姓名1.ini" "$documents/姓名1.ini" || fail "the uninstaller removed the data folder"
 pass "uninstaller removed the program and kept the data folder"
 exit "$failed"

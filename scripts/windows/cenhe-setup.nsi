@@ -3,7 +3,8 @@
 ; alone. Given by scripts/build-windows.sh: VERSION, SOURCE (the laid-out
 ; folder), FILELIST (the uninstaller's Delete lines for that folder) and
 ; OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit program (and Wine without 32-bit support).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "岑禾"

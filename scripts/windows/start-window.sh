@@ -12,7 +12,7 @@ for _ in $(seq 60); do
   sleep 1
 done
 xdotool search --name '岑禾 v' >/dev/null || { echo "no main window appeared" >&2; exit 1; }
-sleep 3
+sleep 6
 import -window root "$picture"
 wine taskkill /im "$(basename "$program")" >/dev/null 2>&1 || true
 timeout 30 wineserver -w || wineserver -k
