@@ -315,8 +315,11 @@ bool wanted(int argc, char *argv[])
 
 int run(int argc, char *argv[])
 {
-    // No display needed, whatever the environment says.
+#ifndef Q_OS_WIN
+    // No display needed, whatever the environment says. Windows' own
+    // platform needs none, and its fonts are the ones the window prints with.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // The platform's start-up notes (such as a missing XDG_RUNTIME_DIR) are
     // not for the user of a command: stderr carries only our own lines.
     const QtMessageHandler previous =

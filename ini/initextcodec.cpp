@@ -1,27 +1,13 @@
 #include "ini/initextcodec.h"
 
+#include "ini/big5codepage.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <optional>
 
 namespace {
-
-const char *findLegacyCodec()
-{
-    // Microsoft's own table first: it is what the predecessor wrote.
-    for (const char *name : {"windows-950", "CP950", "Big5"}) {
-        if (QStringDecoder(name).isValid())
-            return name;
-    }
-    return nullptr;
-}
-
-const char *legacyCodecName()
-{
-    static const char *const name = findLegacyCodec();
-    return name;
-}
 
 bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> prefix)
 {
@@ -99,9 +85,7 @@ class LineDecoder
 public:
     explicit LineDecoder(IniEncoding encoding)
         : m_encoding(encoding)
-        , m_decoder(encoding == IniEncoding::LegacyBig5
-                        ? QStringDecoder(legacyCodecName(), QStringConverter::Flag::Stateless)
-                        : QStringDecoder(converterFor(encoding), QStringConverter::Flag::Stateless))
+        , m_decoder(converterFor(encoding), QStringConverter::Flag::Stateless)
     { }
 
     // The text, and how many characters replace damaged bytes.
@@ -109,11 +93,7 @@ public:
     {
         QString text;
         if (m_encoding == IniEncoding::LegacyBig5) {
-            // ICU drops a lead byte at the very end of its input; a line end
-            // after it makes it a replacement character like any other.
-            text = m_decoder.decode(bytes.toByteArray() + '\n');
-            if (text.endsWith(u'\n'))
-                text.chop(1);
+            text = Big5CodePage::decode(bytes);
         } else if (isUtf16() && bytes.size() % 2) {
             // A file cut inside its last character.
             text = m_decoder.decode(bytes.chopped(1)) + QChar::ReplacementCharacter;
@@ -207,7 +187,7 @@ DecodedIniText decodeIniBytes(const QByteArray &bytes)
     result.damaged = utf8Damage > 0;
     if (!result.damaged)
         return result;
-    if (!legacyCodecName()) {
+    if (!Big5CodePage::available()) {
         result.undecodable = true;
         return result;
     }
@@ -238,7 +218,7 @@ DecodedWholeText decodeWholeText(const QByteArray &bytes)
     const qsizetype utf8Damage = decodeAs(IniEncoding::Utf8, 0);
     if (utf8Damage == 0)
         return result;
-    if (!legacyCodecName()) {
+    if (!Big5CodePage::available()) {
         result.undecodable = true;
         return result;
     }
@@ -264,8 +244,7 @@ QByteArray byteOrderMark(IniEncoding encoding)
 
 IniLineEncoder::IniLineEncoder(IniEncoding encoding)
     : m_encoding(encoding)
-    , m_encoder(encoding == IniEncoding::LegacyBig5    ? QStringEncoder(legacyCodecName())
-                    : encoding == IniEncoding::Utf16LE ? QStringEncoder(QStringConverter::Utf16LE)
+    , m_encoder(encoding == IniEncoding::Utf16LE       ? QStringEncoder(QStringConverter::Utf16LE)
                     : encoding == IniEncoding::Utf16BE ? QStringEncoder(QStringConverter::Utf16BE)
                                                        : QStringEncoder(QStringConverter::Utf8))
 { }
@@ -274,7 +253,7 @@ QByteArray IniLineEncoder::encode(const QString &text)
 {
     if (m_encoding != IniEncoding::LegacyBig5)
         return m_encoder.encode(text);
-    return m_encoder.encode(textAsStored(text, m_encoding));
+    return Big5CodePage::encode(textAsStored(text, m_encoding));
 }
 
 QString textAsStored(QString text, IniEncoding encoding)

@@ -42,10 +42,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("fallbackChineseName"); // as Windows names its face
         QTest::newRow("Kai") << QStringLiteral("標楷體") << QStringLiteral("AR PL UKai TW")
-                             << QStringLiteral("TW-Kai");
+                             << QStringLiteral("TW-Kai") << QStringLiteral("全字庫正楷體");
         QTest::newRow("Ming") << QStringLiteral("AR PL UMing TW")
-                              << QStringLiteral("AR PL UMing TW") << QStringLiteral("TW-Sung");
+                              << QStringLiteral("AR PL UMing TW") << QStringLiteral("TW-Sung")
+                              << QStringLiteral("全字庫正宋體");
     }
 
     // 䶵 (CJK extension A) is missing from the arphic faces.
@@ -63,8 +65,10 @@ private Q_SLOTS:
         QMap<QString, qsizetype> glyphsByFace;
         for (const QGlyphRun &run : layout.glyphRuns())
             glyphsByFace[run.rawFont().familyName().toLower()] += run.glyphIndexes().size();
-        QCOMPARE(glyphsByFace,
-                 (QMap<QString, qsizetype>{{face.toLower(), 2}, {fallback.toLower(), 1}}));
+        QFETCH(QString, fallbackChineseName);
+        const QString fallbackSeen =
+            glyphsByFace.contains(fallbackChineseName) ? fallbackChineseName : fallback.toLower();
+        QCOMPARE(glyphsByFace, (QMap<QString, qsizetype>{{face.toLower(), 2}, {fallbackSeen, 1}}));
     }
 
     void otherNamesAreLeftAlone()

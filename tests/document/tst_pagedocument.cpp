@@ -231,6 +231,9 @@ private Q_SLOTS:
         PageDocument document(folder);
         QVERIFY(!document.load(NameKind, 1));
         if (takenOver) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps a held lock's file from being removed");
+#endif
             QVERIFY(QFile::remove(dir.path(FolderLock::lockFileName())));
             dir.write(FolderLock::lockFileName(), "777\ncenhe\nfarhost\n");
         } else {

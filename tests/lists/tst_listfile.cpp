@@ -1,3 +1,4 @@
+#include "ini/big5codepage.h"
 #include "listrules.h"
 #include "lists/listfile.h"
 #include "lists/xlsxsheet.h"
@@ -30,6 +31,14 @@ const QList<ListRow> ListRows = {
     {3, {QStringLiteral("王珮珮"), QStringLiteral("1950"), QStringLiteral("高雄市\n前鎮區")}},
     {5, {QStringLiteral("陳小明")}},
 };
+
+QByteArray big5(const QString &text)
+{
+    const QByteArray bytes = Big5CodePage::encode(text);
+    if (Big5CodePage::decode(bytes) != text)
+        qFatal("fixture cannot be encoded in Big5");
+    return bytes;
+}
 
 QByteArray encoded(const QString &text, const char *encoding, QStringConverter::Flags flags = {})
 {
@@ -97,7 +106,7 @@ void TestListFile::sameRowsFromEveryFormat_data()
                                   << encoded(ListCsv, "UTF-16LE", QStringConverter::Flag::WriteBom);
     QTest::newRow("UTF-16BE BOM") << "list.csv"
                                   << encoded(ListCsv, "UTF-16BE", QStringConverter::Flag::WriteBom);
-    QTest::newRow("Big5") << "list.csv" << encoded(ListCsv, "CP950");
+    QTest::newRow("Big5") << "list.csv" << big5(ListCsv);
     QString tabbed = ListCsv;
     tabbed.replace(QStringLiteral("民國39年8月15日,"), QStringLiteral("民國39年8月15日\t"))
         .replace(QStringLiteral("許功蓋,"), QStringLiteral("許功蓋\t"))
@@ -105,7 +114,7 @@ void TestListFile::sameRowsFromEveryFormat_data()
         .replace(QStringLiteral("姓名,生辰,"), QStringLiteral("姓名\t生辰\t"))
         .replace(QStringLiteral("陳小明,,"), QStringLiteral("陳小明\t\t"));
     QTest::newRow("TSV") << "list.tsv" << tabbed.toUtf8();
-    QTest::newRow("TXT Big5") << "list.txt" << encoded(tabbed, "CP950");
+    QTest::newRow("TXT Big5") << "list.txt" << big5(tabbed);
     QTest::newRow("tab-separated .csv") << "list.csv" << tabbed.toUtf8();
     QTest::newRow("xlsx") << "list.xlsx" << workbookBytes(ListRows);
     XlsxFixture::Parts veryHidden = XlsxFixture::workbookParts(ListRows);

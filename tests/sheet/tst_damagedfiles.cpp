@@ -1,6 +1,7 @@
 // Files with a few damaged bytes (a copy cut short, one stray byte): the
 // encoding they are written in is kept, every intact character reads as it
 // is, and the first save keeps the original bytes in a copy beside the file.
+#include "ini/big5codepage.h"
 #include "ini/inidocument.h"
 #include "ini/inistore.h"
 #include "sheet/sheetpage.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,9 +37,8 @@ QString pageText()
 
 QByteArray big5(const QString &text)
 {
-    QStringEncoder encoder("windows-950");
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    const QByteArray bytes = Big5CodePage::encode(text);
+    if (Big5CodePage::decode(bytes) != text)
         qFatal("fixture text is not Big5");
     return bytes;
 }

@@ -60,6 +60,9 @@ private Q_SLOTS:
         DataFolder folder;
         folder.checkWritesAgainst(&lock);
         if (takenOver) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps a held lock's file from being removed");
+#endif
             QVERIFY(QFile::remove(lockPath));
             dir.write(FolderLock::lockFileName(), "777\ncenhe\nfarhost\n");
         } else {

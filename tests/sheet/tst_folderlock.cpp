@@ -62,6 +62,9 @@ private Q_SLOTS:
     // leaves its lock alone on exit, and a third copy still meets it.
     void takenOverLockStaysWithItsTaker()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps a held lock's file from being removed (liveLockIsNotTakenOver)");
+#endif
         QTemporaryDir dir;
         const QString path = dir.filePath(FolderLock::lockFileName());
         QProcess first;
@@ -84,6 +87,29 @@ private Q_SLOTS:
         QCOMPARE(third.tryLock(), Outcome::HeldByLiveCopy);
     }
 
+#ifdef Q_OS_WIN
+    // Windows keeps the file of a held lock open: no other copy removes or
+    // replaces it, so taking over a live copy's lock is refused, not done.
+    void liveLockIsNotTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(FolderLock::lockFileName());
+        QProcess first;
+        first.start(QStringLiteral(LOCKHOLDER_PATH), {dir.path()});
+        QVERIFY(first.waitForReadyRead(10000));
+        const QByteArray held = readAll(path);
+        QVERIFY(!QFile::remove(path));
+        FolderLock second(dir.path());
+        const FileResult refused = second.takeOver();
+        QVERIFY(refused);
+        QCOMPARE(refused->path, path);
+        QCOMPARE(readAll(path), held);
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitCode(), 0);
+    }
+#endif
+
     // Still ours means the file reads as this copy wrote it, every line.
     void lockChangedIsNoLongerOurs_data()
     {
@@ -97,6 +123,9 @@ private Q_SLOTS:
 
     void lockChangedIsNoLongerOurs()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps a held lock's file from being removed (liveLockIsNotTakenOver)");
+#endif
         QFETCH(QByteArray, replacement);
         QTemporaryDir dir;
         const QString path = dir.filePath(FolderLock::lockFileName());
@@ -199,6 +228,9 @@ private Q_SLOTS:
 
     void readOnlyFolderCannotBeLocked()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows ignores a folder's read-only attribute; only its access list stops writes");
+#endif
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         FolderLock lock(dir.path());

@@ -151,6 +151,10 @@ private Q_SLOTS:
             guard.emplace(path);
             QFile::setPermissions(path, ReadOnlyFile);
         } else if (what == QLatin1String("folder")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows ignores a folder's read-only attribute; only its access list stops "
+                  "writes");
+#endif
             guard.emplace(dir.path());
             QFile::setPermissions(dir.path(), ReadOnlyFolder);
         } else if (what == QLatin1String("missing")) {
@@ -185,6 +189,9 @@ private Q_SLOTS:
 
     void symlinkIsFollowed()
     {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, which no program follows");
+#endif
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("real.ini"));
         writeAll(target, "[info]\nMode=2\n");

@@ -178,6 +178,9 @@ private Q_SLOTS:
 
     void failedSaveReportsOnceAndKeepsFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows ignores a folder's read-only attribute; only its access list stops writes");
+#endif
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("姓名1.ini"));
         writeAll(path, "[1]\n0=舊\n");
