@@ -79,11 +79,11 @@ for dir in "$cache/qt/bin" "$cache/quazip/bin" /usr/lib/gcc/x86_64-w64-mingw32/1
 done
 export WINEPATH=$winepath_list
 for tests in sheet lists composition document; do
-  if summary=$(ctest --test-dir "$out/build/tests/$tests" -j"$(nproc)" 2>&1); then
+  if summary=$(ctest --test-dir "$out/build/tests/$tests" -j"$(nproc)" --output-on-failure 2>&1); then
     pass "tests in $tests under Wine: $(echo "$summary" | grep 'tests passed')"
   else
     failing "tests in $tests under Wine: $(echo "$summary" | grep 'tests passed')"
-    echo "$summary" | sed -n '/The following tests FAILED/,$ p' | grep ' - '
+    echo "$summary" | grep -a -A2 '^FAIL!' | cut -c1-200
   fi
 done
 
