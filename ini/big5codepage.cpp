@@ -30,10 +30,13 @@ bool Big5CodePage::available()
 
 QString Big5CodePage::decode(QByteArrayView bytes)
 {
+    // One converter per thread: files are decoded line by line, and opening
+    // an ICU converter for every line would cost a page turn.
+    thread_local QStringDecoder decoder(codecName(), QStringConverter::Flag::Stateless);
     // ICU drops a lead byte at the very end of its input; a line end after
     // it makes it a replacement character like any other.
-    QStringDecoder decoder(codecName(), QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes.toByteArray() + '\n');
+    decoder.resetState();
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text;
@@ -41,6 +44,8 @@ QString Big5CodePage::decode(QByteArrayView bytes)
 
 QByteArray Big5CodePage::encode(QStringView text)
 {
-    QStringEncoder encoder(codecName(), QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    thread_local QStringEncoder encoder(codecName(), QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(text);
+    encoder.resetState();
+    return bytes;
 }
