@@ -23,6 +23,7 @@ std::optional<QFontMetricsF> metricsAt600(const TextStyle &style)
 LineBreaker::LineBreaker(const TextStyle &style)
     : m_metrics(metricsAt600(style))
     , m_pointSize(style.pointSize)
+    , m_widthScale(TextLayout::widthScale(style))
 { }
 
 QStringList LineBreaker::lines(const QString &text, const QRectF &box) const
@@ -61,8 +62,9 @@ QList<qreal> LineBreaker::advances(const QString &text) const
         if (text.at(i).isLowSurrogate())
             continue;
         const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
-        widths[i] = length == 1 ? m_metrics->horizontalAdvance(text.at(i))
-                                : m_metrics->horizontalAdvance(text.mid(i, length));
+        const qreal fullWidth = length == 1 ? m_metrics->horizontalAdvance(text.at(i))
+                                            : m_metrics->horizontalAdvance(text.mid(i, length));
+        widths[i] = fullWidth * m_widthScale;
     }
     return widths;
 }

@@ -29,4 +29,5 @@ private:
 
     std::optional<QFontMetricsF> m_metrics; // none for a size without height
     int m_pointSize;
+    double m_widthScale;
 };

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -27,15 +28,22 @@ void drawBox(QPainter &painter, const ComposedTextBox &box, const QRect &area, d
     const qreal pitch = TextLayout::linePitch(box.font.pointSize, box.lineSet) * dotsPerUnitY;
     const int top = TextLayout::blockTop(area, box.lines.size() * pitch, box.alignment);
 
+    const qreal widthScale = TextLayout::widthScale(box.font);
+
     painter.save();
     painter.setFont(font);
     painter.setPen(WinColor::inkColor(box.font.color));
     painter.setClipRect(area, Qt::IntersectClip);
+    const QTransform boxTransform = painter.transform();
     for (qsizetype i = 0; i < box.lines.size(); ++i) {
         const QString &line = box.lines[i];
-        const int left = TextLayout::lineLeft(area, metrics.horizontalAdvance(line), box.alignment);
+        const int left =
+            TextLayout::lineLeft(area, metrics.horizontalAdvance(line) * widthScale, box.alignment);
         const double lineTop = top + ReportUnits::roundHalfEven(i * pitch);
-        painter.drawText(QPointF(left, lineTop + baseline), line);
+        painter.setTransform(boxTransform);
+        painter.translate(left, lineTop + baseline);
+        painter.scale(widthScale, 1);
+        painter.drawText(QPointF(0, 0), line);
     }
     painter.restore();
 }

@@ -56,11 +56,13 @@ QFont labelFont(const TextStyle &style)
     QFont font;
     font.setFamilies(LabelFonts::withFallback(style.family));
     font.setPointSizeF(characterHeight(style.pointSize) / ReportUnits::PerPoint);
-    // Left unset at full width, so that the face is chosen as it always was.
-    if (style.stretch != 100)
-        font.setStretch(style.stretch);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+double widthScale(const TextStyle &style)
+{
+    return style.stretch / 100.0;
 }
 
 QRect textArea(const QRectF &box, double dotsPerUnitX, double dotsPerUnitY, LineSet set)

@@ -32,10 +32,16 @@ double linePitch(int pointSize, LineSet set = LineSet::Spaced);
 // Height a stretching box needs for `lineCount` lines, in whole units.
 double requiredHeight(int lineCount, int pointSize, LineSet set = LineSet::Spaced);
 
-// A font of the style's character height and glyph width on any device
-// drawn at its own resolution; unhinted so widths scale with the resolution.
-// Only for sizes with a character height: Qt keeps its default size for 0.
+// A font of the style's character height at the face's full width on any
+// device drawn at its own resolution; unhinted so widths scale with the
+// resolution. Only for sizes with a character height: Qt keeps its default
+// size for 0.
 QFont labelFont(const TextStyle &style);
+// The horizontal scale that sets the glyphs at the style's width, for
+// whoever measures or draws them. The font never carries the width itself:
+// Qt for Windows narrows the advances of a stretched QFont but draws its
+// glyphs at full width, so condensed text ran over itself and its box.
+double widthScale(const TextStyle &style);
 
 // The dots that may hold a box's glyphs: `box` in units from the paper
 // corner, scaled and rounded, less the inner margins. The right and bottom

@@ -115,8 +115,8 @@ void IniDocument::addLine(Line line)
     }
     Section &section = m_sections.back();
     const qsizetype index = section.lines.size();
-    if (const auto entry = IniParse::entry(line.text)) {
-        const QString folded = IniParse::foldName(entry->key);
+    if (const auto key = IniParse::keyName(line.text)) {
+        const QString folded = IniParse::foldName(*key);
         if (!section.keys.contains(folded))
             section.keys.insert(folded, index);
         section.lastEntry = index;
@@ -147,14 +147,16 @@ const IniDocument::Line *IniDocument::findLine(QStringView section, QStringView 
 QString IniDocument::value(QStringView section, QStringView key, const QString &defaultValue) const
 {
     const Line *line = findLine(section, key);
-    if (!line)
+    const auto entry = line ? IniParse::entry(line->text) : std::nullopt;
+    if (!entry)
         return defaultValue;
-    return IniParse::readValue(IniParse::entry(line->text)->value, MaxValueLength);
+    return IniParse::readValue(entry->value, MaxValueLength);
 }
 
 bool IniDocument::contains(QStringView section, QStringView key) const
 {
-    return findLine(section, key) != nullptr;
+    const Line *line = findLine(section, key);
+    return line && IniParse::entry(line->text);
 }
 
 QStringList IniDocument::sectionNames() const
@@ -169,8 +171,10 @@ QStringList IniDocument::keyNames(QStringView section) const
 {
     QStringList names;
     if (const Section *found = findSection(section)) {
-        for (qsizetype index : found->keys)
-            names.append(IniParse::entry(found->lines[index].text)->key.toString());
+        for (qsizetype index : found->keys) {
+            if (const auto entry = IniParse::entry(found->lines[index].text))
+                names.append(entry->key.toString());
+        }
     }
     return names;
 }
@@ -209,11 +213,12 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
     const QString folded = IniParse::foldName(key);
     if (const auto it = target->keys.constFind(folded); it != target->keys.cend()) {
         Line &line = target->lines[*it];
-        const IniParse::Entry entry = *IniParse::entry(line.text);
-        if (IniParse::readValue(entry.value, MaxValueLength) == value)
+        const auto entry = IniParse::entry(line.text);
+        if (entry && IniParse::readValue(entry->value, MaxValueLength) == value)
             return true; // reads the same: the line keeps its bytes
         m_edited = true;
-        line.text = entry.key.toString() + QLatin1Char('=') + IniParse::storedValue(value);
+        line.text = IniParse::keyName(line.text)->toString() + QLatin1Char('=')
+            + IniParse::storedValue(value);
         line.rawBegin = -1;
         return true;
     }

@@ -56,7 +56,8 @@ public:
     QString value(QStringView section, QStringView key, const QString &defaultValue = {}) const;
     bool contains(QStringView section, QStringView key) const;
 
-    // Names as written in the file, each once (the first of duplicates).
+    // Names as written in the file, each once (the first of duplicates);
+    // keys only where value() reads one.
     QStringList sectionNames() const;
     QStringList keyNames(QStringView section) const;
 

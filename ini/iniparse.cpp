@@ -45,6 +45,16 @@ std::optional<Entry> entry(QStringView line)
     return Entry{trimBlanks(line.left(equals)), trimBlanks(line.mid(equals + 1))};
 }
 
+std::optional<QStringView> keyName(QStringView line)
+{
+    if (const auto found = entry(line))
+        return found->key;
+    const QStringView whole = trimBlanks(line);
+    if (whole.isEmpty() || whole.startsWith(u';'))
+        return std::nullopt;
+    return whole;
+}
+
 QString readValue(QStringView rawValue, qsizetype maxLength)
 {
     QStringView value = rawValue;

@@ -24,6 +24,11 @@ struct Entry {
 };
 // "key=value": lines without an equals sign are not entries.
 std::optional<Entry> entry(QStringView line);
+// The key a line of a section names: that of an entry, or, as Windows reads
+// it, a whole line without an equals sign, a key without a value (which
+// reads as missing and hides a later line of the same key). None for a
+// blank line or a comment, so that new keys go before comments.
+std::optional<QStringView> keyName(QStringView line);
 
 // The value as a reader gets it: quotes taken off, cut to maxLength without
 // splitting a surrogate pair.

@@ -58,7 +58,8 @@ grep -q "$version" "$work/version.txt" && pass "cenhe.exe --version: $(tr -d '\r
 grep -q "用法：cenhe --pdf" "$work/help.txt" && pass "cenhe.exe --help: $(wc -l <"$work/help.txt") lines in Chinese" ||
   fail "cenhe.exe --help printed: $(cat "$work/help.txt")"
 
-# A folder of pages as the predecessor wrote them: Big5, CRLF.
+# A folder of pages as the predecessor wrote them: Big5, CRLF; long values
+# condensed by 自動縮小.
 pages=$work/頁面
 "$windows/big5-folder.sh" "$pages"
 for kind in 1 2; do
@@ -67,9 +68,11 @@ for kind in 1 2; do
     --kind "$kind" "$(winpath "$pages")" >/dev/null
   compared=$("$windows/samewords.sh" "$work/linux-$kind.pdf" "$work/windows-$kind.pdf" 0.05) ||
     fail "kind $kind: the Windows PDF differs from the Linux one: $compared"
+  ink=$("$windows/sameink.sh" "$work/linux-$kind.pdf" "$work/windows-$kind.pdf") ||
+    fail "kind $kind: the Windows PDF inks differently from the Linux one: $ink"
   pdffonts "$work/windows-$kind.pdf" | awk 'NR > 2 && $(NF-4) != "yes" { exit 1 }' ||
     fail "kind $kind: a font is not embedded"
-  pass "kind $kind --pdf of Big5 pages: same as Linux ($compared), fonts embedded: $(pdffonts "$work/windows-$kind.pdf" | awk 'NR > 2 { print $1 }' | sort -u | paste -sd ' ')"
+  pass "kind $kind --pdf of Big5 pages: same as Linux ($compared; $ink), fonts embedded: $(pdffonts "$work/windows-$kind.pdf" | awk 'NR > 2 { print $1 }' | sort -u | paste -sd ' ')"
 done
 
 # The widget-free tests, built for Windows.

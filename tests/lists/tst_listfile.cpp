@@ -1,7 +1,7 @@
-#include "ini/big5codepage.h"
 #include "listrules.h"
 #include "lists/listfile.h"
 #include "lists/xlsxsheet.h"
+#include "tests/common/big5fixture.h"
 #include "tests/common/filefixture.h"
 #include "xlsxfixture.h"
 
@@ -31,14 +31,6 @@ const QList<ListRow> ListRows = {
     {3, {QStringLiteral("王珮珮"), QStringLiteral("1950"), QStringLiteral("高雄市\n前鎮區")}},
     {5, {QStringLiteral("陳小明")}},
 };
-
-QByteArray big5(const QString &text)
-{
-    const QByteArray bytes = Big5CodePage::encode(text);
-    if (Big5CodePage::decode(bytes) != text)
-        qFatal("fixture cannot be encoded in Big5");
-    return bytes;
-}
 
 QByteArray encoded(const QString &text, const char *encoding, QStringConverter::Flags flags = {})
 {

@@ -1,12 +1,12 @@
 // Files with a few damaged bytes (a copy cut short, one stray byte): the
 // encoding they are written in is kept, every intact character reads as it
 // is, and the first save keeps the original bytes in a copy beside the file.
-#include "ini/big5codepage.h"
 #include "ini/inidocument.h"
 #include "ini/inistore.h"
 #include "sheet/sheetpage.h"
 #include "sheet/sysini.h"
 
+#include "tests/common/big5fixture.h"
 #include "tests/common/filefixture.h"
 
 #include <QDir>
@@ -33,14 +33,6 @@ QString pageText()
     for (int cell = 1; cell <= SheetPage::CellCount; ++cell)
         text += QStringLiteral("[%1]\r\n0=%2\r\n1=\r\n2=\r\n3=\r\n").arg(cell).arg(nameOf(cell));
     return text;
-}
-
-QByteArray big5(const QString &text)
-{
-    const QByteArray bytes = Big5CodePage::encode(text);
-    if (Big5CodePage::decode(bytes) != text)
-        qFatal("fixture text is not Big5");
-    return bytes;
 }
 
 QByteArray utf16(const QString &text)

@@ -100,6 +100,14 @@ private Q_SLOTS:
         QTest::newRow("comment line ignored") << QByteArray("[a]\n; note\nk=v\n") << "a"
                                               << "k"
                                               << "v";
+        // Windows takes a line without "=" as a key without a value: it reads
+        // as missing and hides a later line of the same key.
+        QTest::newRow("line without equals hides the key") << QByteArray("[a]\n k \nk=v\n") << "a"
+                                                           << "k"
+                                                           << "";
+        QTest::newRow("line without equals is no other key") << QByteArray("[a]\nk v\nk=v\n") << "a"
+                                                             << "k"
+                                                             << "v";
         QTest::newRow("header without bracket") << QByteArray("[a\nk=v\n") << "a"
                                                 << "k"
                                                 << "v";
@@ -127,6 +135,14 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         QCOMPARE(IniUtil::readString(writeFile(file), section, key), expected);
+    }
+
+    void lineWithoutEqualsHoldsNoValue()
+    {
+        const IniDocument doc = IniDocument::fromBytes(QStringLiteral("a.ini"), "[a]\nk\nk=v\n");
+        QVERIFY(!doc.contains(u"a", u"k"));
+        QCOMPARE(doc.value(u"a", u"k", QStringLiteral("default")), QStringLiteral("default"));
+        QVERIFY(doc.keyNames(u"a").isEmpty());
     }
 
     void valueIsCutTo2047Characters()

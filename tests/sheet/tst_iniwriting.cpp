@@ -99,6 +99,13 @@ private Q_SLOTS:
             << QByteArray("[a]\nk=1\nk=2\n[A]\nk=3\n") << "a"
             << "k"
             << "9" << QByteArray("[a]\nk=9\nk=2\n[A]\nk=3\n");
+        QTest::newRow("line without equals filled in") << QByteArray("[a]\nk\nx=1\nk=2\n") << "a"
+                                                       << "k"
+                                                       << "v" << QByteArray("[a]\nk=v\nx=1\nk=2\n");
+        QTest::newRow("line without equals takes an empty value")
+            << QByteArray("[a]\nk\nx=1\n") << "a"
+            << "k"
+            << "" << QByteArray("[a]\nk=\nx=1\n");
         QTest::newRow("leading blank kept by quoting") << QByteArray("[a]\n") << "a"
                                                        << "k"
                                                        << " 陳" << QByteArray("[a]\nk=\" 陳\"\n");
