@@ -42,8 +42,11 @@ QList<Substitution> substitutions(const std::function<bool(const QString &)> &is
 
 void install()
 {
-    for (const Substitution &substitution :
-         substitutions([](const QString &family) { return QFontDatabase::hasFamily(family); }))
+    // Listed, not hasFamily(): Windows answers that for a face's other name
+    // too, while the font choosers and the stored styles match listed names.
+    const QStringList listed = QFontDatabase::families();
+    for (const Substitution &substitution : substitutions(
+             [&](const QString &family) { return listed.contains(family, Qt::CaseInsensitive); }))
         QFont::insertSubstitution(substitution.missing, substitution.installed);
 }
 

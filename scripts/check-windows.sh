@@ -15,7 +15,7 @@ oracle_files=${CENHE_ORACLE_FILES:-10000}
 version=$(cat "$out/build/cenhe-version.txt")
 folder=$out/岑禾-$version
 installer=$out/岑禾-$version-安裝.exe
-CENHE_EXTRA_PACKAGES="wine64 wine locales xvfb xauth poppler-utils xdotool imagemagick" \
+CENHE_EXTRA_PACKAGES="wine64 wine locales xvfb xauth poppler-utils xdotool imagemagick python3-fonttools" \
   CENHE_SETUP_TARGETS=cenhe "$top/scripts/setup.sh"
 # Wine takes its code page from the locale: a Traditional Chinese Windows.
 if ! locale -a | grep -qi '^zh_TW.utf-\?8$'; then
@@ -96,6 +96,27 @@ wine "$out/build/tests/sheet/profileoracle.exe" "$oracle_files" 1 >"$work/oracle
 pass "profile oracle: $(grep "^files " "$work/oracle.txt")"
   sed -n "/^files /,$ p" "$work/oracle.txt" | tail -n +2
 unset WINEPATH
+
+# Fonts by the names Windows gives them: a sys.ini from a Chinese Windows
+# names 標楷體 and 新細明體, one from an English Windows DFKai-SB and
+# PMingLiU; both print in those faces. Installed into the prefix only now,
+# after the tests, which expect no such face.
+"$windows/windows-fonts.sh" "$WINEPREFIX/drive_c/windows/Fonts"
+english=$work/英文字型名
+cp -r "$pages" "$english"
+iconv -f CP950 -t UTF-8 "$pages/sys.ini" | sed 's/標楷體/DFKai-SB/; s/新細明體/PMingLiU/' |
+  iconv -f UTF-8 -t CP950 >"$english/sys.ini"
+for names in chinese english; do
+  data=$pages
+  [ "$names" = english ] && data=$english
+  "$windows/run-under-wine.sh" "$folder/cenhe.exe" --pdf "$(winpath "$work/$names.pdf")" --kind 2 \
+    "$(winpath "$data")" >/dev/null
+done
+faces=$(pdffonts "$work/chinese.pdf" | awk 'NR > 2 { sub(/-0-400$/, "", $1); print $1 }' | LC_ALL=C sort | paste -sd ' ')
+[ "$faces" = "新細明體 標楷體" ] || fail "a sys.ini naming 標楷體 and 新細明體 printed in: $faces"
+ink=$("$windows/sameink.sh" "$work/chinese.pdf" "$work/english.pdf") ||
+  fail "a sys.ini naming DFKai-SB and PMingLiU prints in other faces than 標楷體 and 新細明體: $ink"
+pass "fonts by their Windows names: 標楷體 and 新細明體 print in those faces, DFKai-SB and PMingLiU alike ($ink)"
 
 # The installer: silent, for all users; the program it installed starts and
 # makes its data folder; the uninstaller leaves that folder.
