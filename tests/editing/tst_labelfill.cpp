@@ -94,8 +94,8 @@ private Q_SLOTS:
         };
         QList<LabelFill::Row> rows;
         for (int n = 1; n <= 4; ++n)
-            rows.append({n, {QStringLiteral("名%1").arg(n)}});
-        rows.insert(1, {9, {QStringLiteral(" "), QStringLiteral("\t")}}); // nothing in it
+            rows.append({n, {QStringLiteral("名%1").arg(n)}, {}, {}});
+        rows.insert(1, {9, {QStringLiteral(" "), QStringLiteral("\t")}, {}, {}}); // nothing in it
         const LabelFill::Plan plan = LabelFill::plan(1, rows, 4, 68, pages);
         QCOMPARE(plan.overwritten, 1);
         QVERIFY(plan.skipped.isEmpty());

@@ -46,7 +46,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, asGiven);
         const ImportedRows::Prepared prepared = ImportedRows::prepare(
-            2, {{7, {QStringLiteral("王小明"), given, QStringLiteral("台北市")}}});
+            2, {{7, {QStringLiteral("王小明"), given, QStringLiteral("台北市")}, {}, {}}});
         QCOMPARE(prepared.rows.size(), 1);
         QCOMPARE(prepared.rows[0].values,
                  (QStringList{QStringLiteral("王小明"), stored, QStringLiteral("台北市")}));
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void otherKindsKeepTheirValues()
     {
         const QStringList values{QStringLiteral("王小明"), QStringLiteral("60/3/5")};
-        const ImportedRows::Prepared prepared = ImportedRows::prepare(4, {{2, values}});
+        const ImportedRows::Prepared prepared = ImportedRows::prepare(4, {{2, values, {}, {}}});
         QCOMPARE(prepared.rows[0].values, values);
         QVERIFY(prepared.birthsAsGiven.isEmpty());
     }
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, values);
         QFETCH(bool, named);
-        const ImportedRows::Prepared prepared = ImportedRows::prepare(2, {{4, values}});
+        const ImportedRows::Prepared prepared = ImportedRows::prepare(2, {{4, values, {}, {}}});
         QCOMPARE(prepared.lostCharacters, named ? QList<int>{4} : QList<int>{});
     }
 
