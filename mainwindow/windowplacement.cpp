@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 // The frame a window manager adds, before the window has one.
@@ -15,26 +17,36 @@ QMargins estimatedFrame(const QWidget *window)
     return {border, title + border, border, border};
 }
 
-// A window manager may tell the frame only some time after the window
-// shows; until then the estimate stands in.
-QMargins frameOf(const QWidget *window)
+// The frame the window manager told, once the window shows; none before.
+std::optional<QMargins> toldFrame(const QWidget *window)
 {
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    return window->isVisible() && !frame.isNull() ? frame : estimatedFrame(window);
+    if (!window->isVisible() || frame.isNull())
+        return std::nullopt;
+    return frame;
 }
 
-void place(QWidget *window, const QSize &inner, const QMargins &frame)
+void place(QWidget *window, const QSize &inner, const std::optional<QMargins> &told)
 {
+    const QMargins frame = told.value_or(estimatedFrame(window));
     const QRect available = window->screen()->availableGeometry();
     const QSize size =
         inner.boundedTo(available.size().shrunkBy(frame)).expandedTo(window->minimumSize());
-    window->resize(size);
     const QSize outer = size.grownBy(frame);
-    window->move(available.left() + (available.width() - outer.width()) / 2,
-                 available.top() + (available.height() - outer.height()) / 2);
+    const QPoint outerTopLeft(available.left() + (available.width() - outer.width()) / 2,
+                              available.top() + (available.height() - outer.height()) / 2);
+    if (told) {
+        window->resize(size);
+        window->move(outerTopLeft);
+        return;
+    }
+    // Placed by the inside: a window manager that tells its frame later
+    // (openbox under X11) then adds it around the window, not above the
+    // screen's top edge, where the title bar could not be reached.
+    window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size));
 }
 
 } // namespace
@@ -45,7 +57,7 @@ void fitAndCentre(QWidget *window, const QSize &preferred)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
-    place(window, preferred, frameOf(window));
+    place(window, preferred, toldFrame(window));
 }
 
 } // namespace WindowPlacement
