@@ -10,6 +10,7 @@
 #include "mainwindow/listimportdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "sheet/sheetpage.h"
+#include "tests/common/big5fixture.h"
 #include "tests/common/messagelog.h"
 #include "tests/common/progresssteps.h"
 #include "tests/common/seamguards.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -343,8 +343,7 @@ private Q_SLOTS:
     // page turn does.
     void aFillThroughADamagedPageTellsOfItsCopy()
     {
-        QByteArray damaged =
-            QStringEncoder("windows-950").encode(QStringLiteral("[5]\r\n0=已有\r\n"));
+        QByteArray damaged = big5(QStringLiteral("[5]\r\n0=已有\r\n"));
         damaged.append('\xA4'); // a stray byte at the end
         Session session(1, {{QStringLiteral("姓名2.ini"), damaged}});
         QVERIFY(QTest::qWaitForWindowActive(&session.window));
@@ -553,8 +552,7 @@ private Q_SLOTS:
             {4, {QStringLiteral("陳美玲"), QString(), QStringLiteral("台南市")}}};
         session.dir.write(QStringLiteral("名單.csv"), csv.toUtf8());
         session.dir.write(QStringLiteral("名單bom.csv"), "\xEF\xBB\xBF" + csv.toUtf8());
-        QStringEncoder big5("CP950");
-        session.dir.write(QStringLiteral("名單big5.csv"), big5.encode(csv));
+        session.dir.write(QStringLiteral("名單big5.csv"), big5(csv));
         QVERIFY(XlsxFixture::writeWorkbook(session.dir.path(QStringLiteral("名單.xlsx")), cells));
         const FileDialogAnswer answer([&](const FileDialogs::SaveRequest &request) {
             return request.opening ? session.dir.path(file) : QString();

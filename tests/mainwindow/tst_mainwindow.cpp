@@ -9,6 +9,7 @@
 #include "mainwindow/labelcell.h"
 #include "mainwindow/labelediting.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/common/big5fixture.h"
 #include "tests/common/messagelog.h"
 #include "tests/common/startedwindow.h"
 #include "tests/common/workdir.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -219,14 +219,12 @@ private Q_SLOTS:
     {
         WorkDir dir;
         MessageLog messages;
-        QStringEncoder big5("windows-950");
-        QByteArray settings = big5.encode(
+        QByteArray settings = big5(
             QStringLiteral("[info]\r\nMode=1\r\n[M1font1]\r\nfont=標楷體\r\ncolor=0\r\nsize=20\r\n"
                            "[標籤]\r\nTOPMARGIN=3\r\n"));
         settings.append('\xA4'); // a stray byte at the end
         const QByteArray page =
-            QByteArray(big5.encode(QStringLiteral("[1]\r\n0=陳美玲\r\n[70]\r\n0=林")))
-                .chopped(1); // cut short
+            big5(QStringLiteral("[1]\r\n0=陳美玲\r\n[70]\r\n0=林")).chopped(1); // cut short
         dir.write(QStringLiteral("sys.ini"), settings);
         dir.write(QStringLiteral("姓名1.ini"), page);
         MainWindow window;
@@ -260,8 +258,7 @@ private Q_SLOTS:
     // write first finds sys.ini damaged keeps its copy and says so once.
     void aKindChangeTellsOfTheDamagedSettingsCopy()
     {
-        QByteArray settings =
-            QStringEncoder("windows-950").encode(QStringLiteral("[info]\r\nMode=1\r\n"));
+        QByteArray settings = big5(QStringLiteral("[info]\r\nMode=1\r\n"));
         settings.append('\xA4'); // a stray byte at the end
         StartedWindow s({{QStringLiteral("sys.ini"), settings}});
         QTest::mouseClick(s.window.findChild<KindThumbnail *>(QStringLiteral("pnl5")),
